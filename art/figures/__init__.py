@@ -1,0 +1,1 @@
+"""The heroines, the enemies, the rig they share and its clips."""

@@ -1,0 +1,1 @@
+"""The guns of the heroines and the enemies."""

@@ -1,9 +1,9 @@
 """The logo and the application's icon."""
 
-from drawing import CORAL, CYAN, OUTLINE, PAPER, WHITE, YELLOW, Drawing, vertical
-from emblem import flat, paint, placed, render, solid
-from lights import falloff
-from shapes import around, box, circle, lean, move, path, ring, union
+from interface.drawing import CORAL, CYAN, OUTLINE, PAPER, WHITE, YELLOW, Drawing, vertical
+from interface.emblem import flat, paint, placed, render, solid
+from interface.lights import falloff
+from interface.shapes import around, box, circle, lean, move, path, ring, union
 
 LETTERS = (
     "M22 0 H76 V24 H32 L27 29 V34 L31 38 H58 L76 56 V80 L56 100 H0 V76 H45 L50 71 V66 L46 62 H18 L0 44 V22Z",

@@ -2,8 +2,8 @@
 
 from collections import namedtuple
 
-from drawing import OUTLINE, WHITE, Drawing, darker, lighter, vertical
-from shapes import move, resize, turn, union
+from interface.drawing import OUTLINE, WHITE, Drawing, darker, lighter, vertical
+from interface.shapes import move, resize, turn, union
 
 Part = namedtuple("Part", "shape colour is_solid")
 

@@ -1,12 +1,16 @@
 """Emblems for currencies, weapons, power-ups, boosts and features."""
 
-from drawing import BLUE, BROWN, CORAL, CYAN, GREEN, INK, NAVY, ORANGE, PAPER, PINK, SLATE, STEEL, TAN, VIOLET, WHITE
-from drawing import YELLOW, darker, lighter
-from emblem import badged, flat, placed, solid
-from shapes import box, circle, ellipse, lean, lettering, mirrored, move, path, regular, ring, star, stroke
-from shapes import turn, union
-from symbols import ARROW, BOLT, HEART, PLUS, SHIELD, agent, calendar, clock, crosshair, disc, glyph, gold_star, shop
-from symbols import struck, video
+from interface.drawing import (
+    BLUE, BROWN, CORAL, CYAN, GREEN, INK, NAVY, ORANGE, PAPER, PINK, SLATE, STEEL, TAN, VIOLET, WHITE, YELLOW, darker,
+    lighter,
+)
+from interface.emblem import badged, flat, placed, solid
+from interface.shapes import (
+    box, circle, ellipse, lean, lettering, mirrored, move, path, regular, ring, star, stroke, turn, union,
+)
+from interface.symbols import (
+    ARROW, BOLT, HEART, PLUS, SHIELD, agent, calendar, clock, crosshair, disc, glyph, gold_star, shop, struck, video,
+)
 
 
 def label(text, colour=PAPER):

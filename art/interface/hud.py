@@ -1,12 +1,15 @@
 """The run's controls and reticle, and the tutorials' props."""
 
-from drawing import CORAL, CYAN, INK, NAVY, OUTLINE, PAPER, SLATE, STEEL, WHITE, YELLOW, Drawing, darker, mix, vertical
-from emblem import flat, placed, render, solid
-from kit import plate, raised
-from lights import falloff
-from shapes import arc, around, box, circle, ellipse, lean, lettering, mirrored, move, path, resize, ring, stroke, turn
-from shapes import union
-from symbols import ARROW, glyph, hand
+from interface.drawing import (
+    CORAL, CYAN, INK, NAVY, OUTLINE, PAPER, SLATE, STEEL, WHITE, YELLOW, Drawing, darker, mix, vertical,
+)
+from interface.emblem import flat, placed, render, solid
+from interface.lights import falloff
+from interface.shapes import (
+    arc, around, box, circle, ellipse, lean, lettering, mirrored, move, path, resize, ring, stroke, turn, union,
+)
+from interface.surfaces import plate, raised
+from interface.symbols import ARROW, glyph, hand
 
 SIGHT = union(ring(50, 50, 32, 8), around(stroke("M50 6 V28", 8), 4), circle(50, 50, 7))
 LIFT = stroke("M22 46 L50 18 L78 46 M22 78 L50 50 L78 78", 14)

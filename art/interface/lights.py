@@ -2,9 +2,9 @@
 
 import random
 
-from drawing import CYAN, INK, OUTLINE, WHITE, YELLOW, Drawing, linear, radial, vertical
-from kit import slanted
-from shapes import arc, around, box, circle, path, ring, star, stroke, union
+from interface.drawing import CYAN, INK, OUTLINE, WHITE, YELLOW, Drawing, linear, radial, vertical
+from interface.shapes import arc, around, box, circle, path, ring, star, stroke, union
+from interface.surfaces import slanted
 
 WIDTH, HEIGHT = 2560, 1440
 

@@ -1,24 +1,14 @@
 """Makes the interface's pictures: the kit, the icons, the particle sprites and the brand."""
 
 import subprocess
-from pathlib import Path
 
-import brand
-import emblem
-import gear
-import hud
-import kit
-import lights
-import missions
-import particles
-import symbols
-
-PICTURES = Path(__file__).resolve().parents[2] / "content" / "pictures"
+from interface import brand, emblem, gear, hud, lights, missions, particles, surfaces, symbols
+from kit.paths import PICTURES
 
 
 def main():
     """Writes every picture into the content folder."""
-    for folder, family in (("UI", kit), ("UI", lights), ("UI", hud), ("Brand", brand)):
+    for folder, family in (("UI", surfaces), ("UI", lights), ("UI", hud), ("Brand", brand)):
         for name, drawing in family.drawings():
             drawing.save(PICTURES / folder / f"{name}.svg")
     for family in (symbols, gear, missions):

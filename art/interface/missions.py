@@ -1,10 +1,12 @@
 """Emblems for the kinds of mission and for the heroines' abilities."""
 
-from drawing import BLUE, BROWN, CORAL, CYAN, GREEN, INK, NAVY, ORANGE, PAPER, SLATE, STEEL, TAN, YELLOW, darker
-from emblem import badged, flat, placed, solid
-from gear import briefcase, burst, coin, heap, helicopter, label, magnet, pistol, rank
-from shapes import arc, box, circle, ellipse, mirrored, move, path, star, stroke, union
-from symbols import ARROW, BOLT, agent, clock, crosshair, glyph, gold_star, lock, replay
+from interface.drawing import (
+    BLUE, BROWN, CORAL, CYAN, GREEN, INK, NAVY, ORANGE, PAPER, SLATE, STEEL, TAN, YELLOW, darker,
+)
+from interface.emblem import badged, flat, placed, solid
+from interface.gear import briefcase, burst, coin, heap, helicopter, label, magnet, pistol, rank
+from interface.shapes import arc, box, circle, ellipse, mirrored, move, path, star, stroke, union
+from interface.symbols import ARROW, BOLT, agent, clock, crosshair, glyph, gold_star, lock, replay
 
 
 def runner(colour=PAPER):
@@ -155,7 +157,7 @@ def emblems():
         "MissionRuns": badged(flag(), replay()),
         "MissionScore": gold_star(),
         "MissionKill": badged(enemy(), crosshair(YELLOW), 0.54),
-        "MissionKillType": badged(enemy(TAN), crosshair(YELLOW), 0.54),
+        "MissionKillType": badged(enemy(PAPER), crosshair(YELLOW), 0.54),
         "MissionCatch": badged(runner(CORAL), crosshair(YELLOW)),
         "MissionHelicopter": badged(helicopter(), burst()),
         "MissionJump": jump(1),

@@ -1,10 +1,12 @@
 """Emblems for the controls and notices of the interface."""
 
-from drawing import BLUE, BROWN, CORAL, CYAN, GREEN, INK, NAVY, ORANGE, PAPER, SKIN, SLATE, STEEL, TAN, WHITE, YELLOW
-from drawing import darker
-from emblem import badged, flat, placed, solid
-from shapes import arc, around, box, circle, ellipse, flip, lettering, mirrored, move, path, ring, star, stroke, turn
-from shapes import union
+from interface.drawing import (
+    BLUE, BROWN, CORAL, CYAN, GREEN, INK, NAVY, ORANGE, PAPER, SKIN, SLATE, STEEL, TAN, WHITE, YELLOW, darker,
+)
+from interface.emblem import badged, flat, placed, solid
+from interface.shapes import (
+    arc, around, box, circle, ellipse, flip, lettering, mirrored, move, path, ring, star, stroke, turn, union,
+)
 
 SHIELD = mirrored(path("M50 4 Q32 16 12 17 V46 Q12 80 50 97Z"))
 CHEVRON = stroke("M36 16 L70 50 L36 84", 22)

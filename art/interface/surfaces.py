@@ -1,26 +1,12 @@
 """Panels, buttons, bars and badges: the surfaces that screens are built from."""
 
-from drawing import (
-    BLUE,
-    CORAL,
-    CYAN,
-    GREEN,
-    INK,
-    NAVY,
-    ORANGE,
-    OUTLINE,
-    PAPER,
-    SLATE,
-    STEEL,
-    TAN,
-    VIOLET,
-    WHITE,
-    YELLOW,
+from interface.drawing import (
+    BLUE, CORAL, CYAN, GREEN, INK, NAVY, ORANGE, OUTLINE, PAPER, SLATE, STEEL, TAN, VIOLET, WHITE, YELLOW, Drawing,
+    darker, lighter, linear, mix, vertical,
 )
-from drawing import Drawing, darker, lighter, linear, mix, vertical
-from emblem import flat, placed, render, solid
-from shapes import box, circle, mirrored, move, path, polygon, regular, ring, star, stroke, union
-from symbols import CROSS, SHIELD, TICK, disc, glyph, gold_star
+from interface.emblem import flat, placed, render, solid
+from interface.shapes import box, circle, mirrored, move, path, polygon, regular, ring, star, stroke, union
+from interface.symbols import CROSS, SHIELD, TICK, disc, glyph, gold_star
 
 EDGE = "#6C80BC"
 BUTTON_COLOURS = {

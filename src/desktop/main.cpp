@@ -1,0 +1,2 @@
+// TODO: open the window and run the game.
+int main() {}

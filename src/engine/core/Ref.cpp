@@ -1,0 +1,9 @@
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+void ThrowEmptyRef() {
+    throw EmptyRefError();
+}
+
+} // namespace engine

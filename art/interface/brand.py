@@ -16,8 +16,8 @@ LETTER_LEFTS = (120, 203, 286, 373)
 
 def sight():
     """The logo's O: a gun sight."""
-    outline = union(ring(50, 50, 41, 24), around(path("M42 -15 H58 V10 L50 32 L42 10Z"), 4))
-    return [flat(circle(50, 50, 40), OUTLINE), solid(outline, YELLOW), solid(circle(50, 50, 9), CORAL)]
+    outline = union(ring(50, 50, 41, 24), around(path("M43 -15 H57 V29 H43Z"), 4))
+    return [flat(circle(50, 50, 40), OUTLINE), solid(outline, YELLOW), solid(circle(50, 50, 10), CORAL)]
 
 
 def logo():

@@ -3,28 +3,8 @@
 import numpy as np
 
 from sound.synth import (
-    LOOP_SOURCE_SECONDS,
-    band,
-    between,
-    buzz,
-    clock,
-    curve,
-    drive,
-    layer,
-    modes,
-    noise,
-    puff,
-    room,
-    scatter,
-    seamless,
-    shaped,
-    sine,
-    struck,
-    thump,
-    unit,
-    varied,
-    voice,
-    whoosh,
+    LOOP_SOURCE_SECONDS, band, between, buzz, clock, curve, drive, layer, modes, noise, puff, room, scatter, seamless,
+    shaped, sine, struck, thump, unit, varied, voice, whoosh,
 )
 
 PLATE = (1, 1.59, 2.31, 2.92, 4.07, 5.43, 7.1)

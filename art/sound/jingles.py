@@ -4,30 +4,20 @@ from sound import score
 from sound.action import PLANK, SHELL, action_clack
 from sound.score import Track, pitch_of
 from sound.synth import (
-    bell,
-    between,
-    buzz,
-    curve,
-    layer,
-    modes,
-    puff,
-    room,
-    scatter,
-    shaped,
-    struck,
-    thump,
-    unit,
-    whoosh,
+    RATE, bell, between, buzz, curve, layer, modes, puff, room, scatter, shaped, struck, thump, unit, whoosh,
 )
 
 # At this tempo a beat is a tenth of a second.
 TEMPO = 600
+RING_SECONDS = 0.9
 SPARKLE_NOTES = ("F6", "G6", "A6", "C7", "D7", "F7")
 
 
 def played(program, text):
-    """A phrase on one instrument, in mono."""
-    return unit(Track(program).phrase(0, text, velocity=112).perform(TEMPO).mean(axis=1))
+    """A phrase on one instrument, in mono. What rings on is faded out, so that it does not hold a channel."""
+    samples = Track(program).phrase(0, text, velocity=112).perform(TEMPO).mean(axis=1)
+    written = sum(float(word.split(":")[1]) for word in text.split()) * 60 / TEMPO
+    return unit(shaped(samples[: round((written + RING_SECONDS) * RATE)], 1, 1, 1, 0.4, 0))
 
 
 def cymbal():

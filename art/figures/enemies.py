@@ -9,14 +9,14 @@ from kit.mesh import join
 
 RED = "#D8282E"
 VISOR = "#FF3B30"
-BLACK = "#1C1D25"
+BLACK = "#242630"
 PLATE = "#6A7488"
 HEAD = Form([(1.535, 0.04, 0.085, -0.01), (1.575, 0.078, 0.1, -0.06), (1.65, 0.092, 0.102, -0.098),
              (1.73, 0.09, 0.096, -0.104), (1.785, 0.055, 0.05, -0.07), (1.8, 0.001, -0.009, -0.011)],
             spread(0, 324, 10), 2.3)
 
 
-def _visor(low=1.638, high=1.682, half=72, lift=0.014):
+def _visor(low=1.638, high=1.682, half=84, lift=0.014):
     return HEAD.panel([(low, 6 - half, half - 6), (high, -half, half)], 6, VISOR, lift).made_of("Glow")
 
 
@@ -32,8 +32,8 @@ def _peak(colour, level):
                         "y").turned(8).moved(y=level + 0.012)
 
 
-def _uniform(tailor, trousers, top, size=1.0, boots=BLACK):
-    return [tailor.suit(trousers, top, boots, "#454852", 0.3, waist=1.04), tailor.neck(BLACK, BLACK),
+def _uniform(tailor, trousers, top, size=1.1, boots=BLACK):
+    return [tailor.trousers(trousers, boots, "#555A68", 0.3, waist=1.04), tailor.shirt(top, waist=1.04),
             tailor.arms(top, -0.44, top, boots, 0, glove_top=-0.44), paired(on_arm(anatomy.fist(boots, size)))]
 
 
@@ -48,29 +48,29 @@ def _chevron(tailor, lift):
 
 def _guard():
     """A watchman in a cap."""
-    tailor, cloth = Tailor(anatomy.soldier(0.98)), "#39425A"
+    tailor, cloth = Tailor(anatomy.soldier(1.04)), "#46526E"
     nose = shapes.box((0.026, 0.035, 0.03), "#CE9876", (0, 1.626, 0.103), taper=(0.5, 0.4))
     head = [HEAD.skin(1.535, 1.73, "#D9A482"), nose, _visor(), _helmet(cloth, 0.01, 1.7), _peak(BLACK, 1.7),
             HEAD.patch([(1.583, -12, 12), (1.589, -9, 9)], 3, "#5A2E28", 0.003)]
-    return [join(head).skinned("Head"), *_uniform(tailor, "#2B3144", cloth), _vest(tailor, BLACK),
+    return [join(head).skinned("Head"), *_uniform(tailor, "#353D54", cloth), _vest(tailor, BLACK),
             _chevron(tailor, 0.022), tailor.belt(BLACK, pouches=(-60,)), paired(tailor.arm_band(RED, 0.004)),
             tailor.holster(BLACK, PLATE), tailor.collar(cloth, BLACK)]
 
 
 def _prowler():
     """A hooded gunman with a red scarf."""
-    tailor, cloth = Tailor(anatomy.soldier(0.94)), "#443C50"
+    tailor, cloth = Tailor(anatomy.soldier(1.0)), "#554A66"
     spans = [(1.53, 50, 310), (1.6, 58, 302), (1.69, 52, 308), (1.745, 8, 352), (1.798, 0, 360)]
     goggle = shapes.cylinder((0.04, 1.66, 0.08), (0.043, 1.66, 0.116), 0.026, VISOR, 6).made_of("Glow")
     head = [HEAD.skin(1.535, 1.785, BLACK), HEAD.panel(spans, 9, cloth, 0.032, RED), goggle.mirrored()]
-    return [join(head).skinned("Head"), *_uniform(tailor, "#2A2833", cloth), tailor.scarf(RED, 1.4),
+    return [join(head).skinned("Head"), *_uniform(tailor, "#363342", cloth), tailor.scarf(RED, 1.4),
             tailor.sash(BLACK, 0.06, 0.012), tailor.belt(BLACK, pouches=(-55, 55), pouch_colour=PLATE),
             tailor.knee_pads(PLATE)]
 
 
 def _officer():
     """A marksman in a greatcoat and a peaked cap."""
-    tailor, cloth = Tailor(anatomy.soldier(1.0)), "#2F3A3C"
+    tailor, cloth = Tailor(anatomy.soldier(1.0)), "#3C4C4E"
     crown = shapes.lathe([(0.102, 0), (0.104, 0.035), (0.138, 0.085), (0, 0.11)], [RED, cloth, cloth], 10, caps=False)
     head = [HEAD.skin(1.535, 1.73, "#8A909C"), _visor(), crown.scaled(1, 1, 1.1).turned(-7).moved(y=1.705),
             _peak(BLACK, 1.705), HEAD.panel([(1.545, -20, 20), (1.62, -45, 45)], 4, BLACK, 0.014)]
@@ -85,7 +85,7 @@ def _trooper():
     head = [HEAD.skin(1.535, 1.73, BLACK), _visor(1.615, 1.685, 66, 0.02), _helmet(PLATE),
             HEAD.panel([(1.535, -50, 50), (1.605, -70, 70)], 5, PLATE, 0.026)]
     pouches = [tailor.torso.attach(pouch(BLACK).scaled(1.3), 1.18, angle, 0.04) for angle in (-22, 0, 22)]
-    return [join(head).skinned("Head"), *_uniform(tailor, "#2B3144", "#2B3144", 1.2), _vest(tailor, PLATE, 0.028),
+    return [join(head).skinned("Head"), *_uniform(tailor, "#353D54", "#353D54", 1.2), _vest(tailor, PLATE, 0.028),
             _chevron(tailor, 0.034), on_body(*pouches), paired(tailor.shoulder_pad(PLATE, RED, 0.028, -0.13)),
             tailor.knee_pads(PLATE, 0.024), tailor.belt(BLACK)]
 

@@ -5,23 +5,22 @@ from math import cos, exp, sin, tau
 
 import numpy as np
 
-from figures.surface import Form, ease, sheet, spread
+from figures.surface import Form, all_round, ease, sheet, spread
 from kit import shapes
 from kit.colours import mix, shade
 from kit.mesh import join
 
-_HALF = [0, 9, 22, 38, 58, 85, 115, 148, 180]
-SKULL = Form([(1.533, 0.006, 0.07, 0.055), (1.541, 0.028, 0.085, 0.022), (1.56, 0.055, 0.093, -0.022),
+SKULL = Form([(1.533, 0.006, 0.07, 0.055), (1.54, 0.025, 0.085, 0.026), (1.56, 0.054, 0.093, -0.018),
               (1.585, 0.076, 0.098, -0.055), (1.615, 0.089, 0.099, -0.08), (1.65, 0.094, 0.099, -0.1),
               (1.69, 0.096, 0.099, -0.11), (1.73, 0.09, 0.091, -0.108), (1.77, 0.066, 0.062, -0.084)],
-             _HALF + [360 - angle for angle in _HALF[-2:0:-1]], 2.3)
+             all_round([0, 9, 21, 35, 50, 68, 90, 118, 150, 180]), 2.3)
 EYE_LEVEL = 1.647
 EYE_X = np.array([0.0195, 0.0245, 0.033, 0.044, 0.055, 0.063, 0.068])
 UPPER_LID = np.array([-0.006, 0.0045, 0.0115, 0.014, 0.0125, 0.008, 0.003])
 LOWER_LID = np.array([-0.006, -0.009, -0.0115, -0.0125, -0.0105, -0.005, 0.003])
 LASH = np.array([0.001, 0.0025, 0.0036, 0.0044, 0.005, 0.0058, 0.0062])
 IRIS_X = 0.0425
-MOUTH_LEVEL = 1.576
+MOUTH_LEVEL = 1.577
 INK = "#1B1118"
 # The game closes an eyelid shape to four fifths, so the shape overshoots by as much.
 BLINK_REACH = 0.8
@@ -91,7 +90,7 @@ def _eye(features, closed):
                  lambda row, _: (mix(features.skin, features.eye_shadow, 0.8), features.skin)[row], 0.0008)
     lid = lid.warped(lambda point: _raised_lid(point, upper, closed))
     wing = upper[-1] + 0.009 - 0.006 * closed
-    lash = _strip([*EYE_X, 0.0755], [[*(edge - 0.0006), wing], [*(edge + LASH), wing]], INK, 0.0034 + 0.001 * closed)
+    lash = _strip([*EYE_X, 0.0755], [[*(edge - 0.0006), wing], [*(edge + LASH), wing]], INK, 0.0036 + 0.0025 * closed)
     under = _strip(EYE_X[2:], [lower[2:] - (0.0002, 0.0008, 0.0013, 0.002, 0.002), lower[2:] + 0.0002],
                    mix(features.skin, INK, 0.85), 0.0021)
     return join([white, _iris(features), lid, lash, under])
@@ -100,7 +99,7 @@ def _eye(features, closed):
 def _raised_lid(point, upper, closed):
     """A closing lid comes forward, to pass over the layers of the eye."""
     is_top = point.y > np.interp(point.x, EYE_X, upper + LASH)
-    point.z += (0.002 if is_top else 0.003) * closed + (0 if is_top else 0.001)
+    point.z += 0.002 * closed if is_top else 0.002 + 0.0025 * closed
     return point
 
 
@@ -112,8 +111,8 @@ def _brow(features):
 
 def _mouth(features):
     across = np.array([-1, -0.6, -0.24, 0, 0.24, 0.6, 1])
-    xs = across * 0.0195
-    line = MOUTH_LEVEL + features.smile * (across**2 + 0.25 * across)
+    xs = across * 0.021
+    line = MOUTH_LEVEL + features.smile * (1.3 * across**2 + 0.25 * across)
     top = line + np.array([0, 0.003, 0.0048, 0.0036, 0.0048, 0.003, 0]) * features.fullness
     bottom = line - np.array([0, 0.0052, 0.0072, 0.0075, 0.0072, 0.0052, 0]) * features.fullness
     gloss = mix(features.lips, "#FFE2DA", 0.3)
@@ -126,8 +125,8 @@ def _nose(features):
     rows = [[SKULL.front(x * width, y, rise * lift - 0.0006) for x, rise in ((-1, 0), (-0.4, 0.75), (0, 1),
                                                                             (0.4, 0.75), (1, 0))]
             for y, width, lift in ((1.597, 0.006, 0), (1.6035, 0.0125, 0.0115), (1.611, 0.0115, 0.0125),
-                                   (1.628, 0.009, 0.005), (1.655, 0.009, 0))]
-    return sheet(rows, lambda row, _: features.warm_shade((0.9, 0.35, 0.05, 0, 0)[row]))
+                                   (1.625, 0.009, 0.004), (1.645, 0.009, 0))]
+    return sheet(rows, lambda row, _: features.warm_shade((0.7, 0.3, 0.05, 0, 0)[row]))
 
 
 def _skull(features):
@@ -145,7 +144,7 @@ def head(features, closed_left=0, closed_right=0):
     parts = [_skull(features), _nose(features), _mouth(features), _brow(features).mirrored(),
              _eye(features, closed_right), _eye(features, closed_left).scaled(-1, 1, 1)]
     for x in (-IRIS_X, IRIS_X):
-        parts.append(_spot(x + 0.0048, EYE_LEVEL + 0.006 * features.openness, (0.003, 0.003), "#FFFFFF", 0.0028))
+        parts.append(_spot(x + 0.0048, EYE_LEVEL + 0.006 * features.openness, (0.003, 0.003), "#FFFFFF", 0.0026))
     if features.freckles:
         places = ((0.022, 1.621), (0.034, 1.615), (0.043, 1.623), (0.052, 1.613), (0.061, 1.622))
         parts += [_spot(x, y, (0.0016, 0.0016), features.warm_shade(0.9), 0.0008, 4).mirrored() for x, y in places]

@@ -1,5 +1,7 @@
 """Clothes and kit, fitted to a physique. Everything comes back bound to the rig."""
 
+from math import cos, radians, sin
+
 import numpy as np
 from mathutils import Vector
 
@@ -22,23 +24,29 @@ class Tailor:
         self.build = build
         self.torso, self.leg, self.arm = build.torso, build.leg, build.arm
 
-    def suit(self, trousers, top, boots, sole, boot_top=0.44, cuff=None, waist=1.055):
-        """The body in its first layer, and its boots."""
-        shaft = [self.leg.band(0.07, boot_top, boots, 0.004, 0.008)]
+    def trousers(self, colour, boots, sole, boot_top=0.44, cuff=None, waist=1.055):
+        """The body from the waist down, in trousers and strapped boots."""
+        shaft = [self.leg.band(0.07, boot_top, boots, 0.004, 0.008), self.leg.stripe(0.15, 0.172, cuff or sole, 0.009)]
         if cuff:
             shaft.append(self.leg.band(boot_top - 0.035, boot_top + 0.004, cuff, 0.012, 0.016))
-        return join([anatomy.trunk(self.build, trousers, top, waist, boot_top), paired(on_body(*shaft)),
+        return join([anatomy.trunk(self.build, colour, waist, boot_top), paired(on_body(*shaft)),
                      anatomy.feet(self.build, boots, sole)])
 
-    def neck(self, colour, shadow):
-        """The neck, which darkens under the chin."""
-        return on_body(self.torso.skin(1.5, 1.6, lambda row, _: shadow if row else colour))
+    def shirt(self, colour, skin=None, neckline=1.4, waist=1.055):
+        """The body from the waist up. Given the colours of `skin`, lit and under the chin, its throat is bare."""
+        torso = self.torso
+        if not skin:
+            return on_body(torso.skin(waist, 1.6, colour))
+        edge = [np.interp(min(angle, 360 - angle), (0, 33, 72), (neckline, 1.458, 1.492)) for angle in torso.angles]
+        levels = torso.between(waist, 1.6)
+        below, above = ([[torso.point(limit(level, height), angle) for height, angle in zip(edge, torso.angles)]
+                         for level in levels] for limit in (min, max))
+        throat = sheet(above, lambda row, _: skin[levels[row] > 1.5], closed=True)
+        return on_body(sheet(below, colour, closed=True), throat)
 
-    def neckline(self, colour, depth, width=50):
-        """Skin or a shirt showing in a V down to `depth`."""
-        spans = [(level, -half, half) for level in self.torso.between(depth, 1.502)
-                 for half in [np.interp(level, (depth, 1.46, 1.5), (0, width * 0.5, width * 1.5))]]
-        return on_body(self.torso.patch(spans, 5, colour, 0.003))
+    def zip_seam(self, colour, low, high):
+        """A line down the middle of the shirt."""
+        return on_body(self.torso.patch([(level, -2, 2) for level in self.torso.between(low, high)], 2, colour, 0.003))
 
     def arms(self, sleeve, end, below, glove, lift=0.007, cuff=None, glove_top=-0.45):
         """Sleeves down to `end`, then the colour `below`, then the gloves' gauntlets."""
@@ -70,14 +78,20 @@ class Tailor:
         half = shell.without(lambda centre, _: centre.x < 1e-4) + placket + waistband
         return on_body(half.mirrored())
 
-    def collar(self, colour, lining, height=0.06, gap=38, flare=0.022):
-        """A standing collar, open at the throat."""
-        def ring(rise, lift):
-            return [self.torso.point(1.53, angle, lift) + UP * (rise - 0.04 * ease(abs(180 - angle), 70, 180))
-                    for angle in spread(gap, 360 - gap, 9)]
+    def lapels(self, colour, angle):
+        """Folded-back points on a jacket whose half opening at the bust is `angle`."""
+        spans = [(1.255, angle + 2, angle + 2), (1.305, angle, angle + 15), (1.365, angle + 5, angle + 32),
+                 (1.425, angle + 14, angle + 34)]
+        return on_body(self.torso.patch(spans, 3, colour, 0.021).mirrored())
 
-        top = ring(height - 0.04, 0.02 + flare)
-        return (sheet([ring(-0.05, 0.03), top], colour) + sheet([top, ring(-0.05, 0.012)], lining)).skinned("Chest")
+    def collar(self, colour, lining, height=0.06, gap=52, flare=0.022):
+        """A standing collar, open at the throat."""
+        angles = spread(gap, 360 - gap, 9)
+        base = [self.torso.point(1.486 - 0.016 * ease(abs(180 - angle), 80, 130), angle, 0.008) for angle in angles]
+        outward = [Vector((sin(radians(angle)), 0, cos(radians(angle)))) for angle in angles]
+        top = [point + UP * height + away * flare for point, away in zip(base, outward)]
+        inner = [point - away * 0.012 for point, away in zip(base, outward)]
+        return (sheet([base, top], colour) + sheet([top, inner], lining)).skinned("Chest")
 
     def belt(self, colour, buckle=STEEL, level=1.035, pouches=(), pouch_colour=None):
         """A belt with a buckle, and pouches at some angles."""
@@ -114,40 +128,43 @@ class Tailor:
 
     def sash(self, colour, width=0.04, lift=0.02):
         """A strap from the right shoulder to the left hip, front and back."""
-        return on_body(self.torso.ribbon((1.07, -70), (1.466, 48), width, colour, lift, 10),
-                       self.torso.ribbon((1.07, -110), (1.466, -228), width, colour, lift),
-                       self.torso.ribbon((1.466, 48), (1.466, 132), width, colour, lift, 4))
+        return on_body(self.torso.ribbon((1.07, -70), (1.46, 48), width, colour, lift, 10),
+                       self.torso.ribbon((1.07, -110), (1.46, -228), width, colour, lift),
+                       self.torso.ribbon((1.46, 48), (1.46, 132), width, colour, lift, 4))
 
     def braces(self, colour, lift=0.007):
         """A strap over each shoulder."""
-        return on_body((self.torso.ribbon((1.06, 32), (1.468, 42), 0.028, colour, lift, 10)
-                        + self.torso.ribbon((1.06, 170), (1.468, 138), 0.028, colour, lift)).mirrored())
+        legs = (((1.06, 32), (1.46, 42), 12), ((1.06, 170), (1.46, 138), 6), ((1.46, 42), (1.46, 138), 5))
+        straps = join(self.torso.ribbon(start, end, 0.028, colour, lift, steps) for start, end, steps in legs)
+        return on_body(straps.mirrored())
 
     def badge(self, colour, level=1.375, angle=-42, lift=0.018):
         """The agency's diamond."""
         return on_body(self.torso.patch([(level - 0.02, angle, angle), (level, angle - 6, angle + 6),
                                          (level + 0.02, angle, angle)], 2, colour, lift))
 
-    def coat_tails(self, colour, lining, hem, gap=55, girth=1.0):
+    def coat_tails(self, colour, trim, hem, gap=55, girth=1.0):
         """A skirt that is open at the front and follows the legs part of the way."""
-        skirt = Form([(0.55, 0.255, 0.12, -0.2), (0.8, 0.222, 0.11, -0.165), (0.95, 0.196, 0.1, -0.14),
+        skirt = Form([(0.55, 0.255, 0.12, -0.2), (0.8, 0.222, 0.11, -0.165), (0.95, 0.204, 0.108, -0.145),
                       (1.05, 0.148, 0.09, -0.092)], [], 2.3)
         spans = [(level, opening, 360 - opening) for level in skirt.between(hem, 1.05)
                  for opening in [gap - 25 * ease(level, 0.7, 1.05)]]
-        cloth = skirt.patch(spans, 11, colour, 0) + skirt.patch(spans[:-1], 11, lining, -0.004).flipped()
-        cloth += skirt.patch([spans[0], (hem + 0.025, *spans[0][1:])], 11, lining, 0.003)
 
         def weights(point):
-            follow, right = 0.75 * ease(point.y, 1.05, 0.8), ease(point.x, -0.1, 0.1)
+            follow, right = 0.75 * ease(point.y, 1.05, 0.8), ease(point.x, -0.2, 0.2)
             return {"Hips": 1 - follow, "ThighR": follow * right, "ThighL": follow * (1 - right)}
 
-        return cloth.scaled(girth, 1, girth).skinned(weights)
+        # The inside keeps the cloth's colour, since a long stride pulls it through the outside in places.
+        inside = skirt.patch(spans[:-1], 11, shade(colour, 0.8), -0.012).flipped()
+        border = skirt.patch([spans[0], (hem + 0.03, *spans[0][1:])], 11, trim, 0.008)
+        return (skirt.patch(spans, 11, colour, 0) + inside + border).scaled(girth, 1, girth).skinned(weights)
 
     @staticmethod
     def scarf(colour, size=1.0):
         """Cloth wound round the neck."""
-        loops = [shapes.torus(radius * size, 0.021 * size, tint, 9, 4).turned(tilt).moved(0, level, -0.008)
-                 for radius, level, tilt, tint in ((0.066, 1.478, 20, shade(colour, 0.75)), (0.048, 1.507, 12, colour))]
+        loops = [shapes.torus(radius * size, 0.018 * size, tint, 10, 5).turned(pitch, 0, roll).moved(0, level, z)
+                 for radius, level, z, pitch, roll, tint in ((0.062, 1.478, -0.002, 22, 4, shade(colour, 0.7)),
+                                                             (0.048, 1.496, -0.008, 16, -8, colour))]
         return join(loops).skinned("Chest")
 
 

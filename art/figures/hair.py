@@ -22,9 +22,9 @@ DROP_PER_DEGREE = 0.002
 HAIRLINE = ((0, 35, 60, 76, 92, 120, 180), (66, 70, 86, 108, 102, 128, 142))
 SHINE_LEVEL = 1.757
 # A lock's width from root to tip.
-POINTED = (0.55, 0.95, 1, 0.9, 0.58, 0)
-BLUNT = (0.5, 0.9, 1, 1, 1, 0.75)
-TAIL = (0.4, 0.85, 1, 0.9, 0.7, 0.42, 0)
+POINTED = (0.4, 0.8, 1, 1, 0.85, 0.52, 0)
+BLUNT = (0.4, 0.75, 0.95, 1, 1, 0.95, 0.65)
+TAIL = (0.5, 0.6, 0.85, 0.95, 1, 0.92, 0.76, 0.56, 0.32, 0)
 
 
 def scalp(azimuth, descent, lift=0.0, hanging=True):
@@ -42,7 +42,8 @@ def _smooth_path(points, count):
 def swinging(mesh):
     """Binds hair so that what hangs behind the head follows the hair bones."""
     def weights(point):
-        freedom = ease(point.z, -0.02, -0.1)
+        off_scalp = Vector([offset / radius for offset, radius in zip(point - CENTRE, RADII)]).length
+        freedom = ease(point.z, -0.02, -0.1) * ease(off_scalp, 1.05, 1.45)
         free = chain(point.y, ("Head", "Hair1", "Hair2"), ((1.74, 1.58), (1.58, 1.44)))
         bound = {bone: weight * freedom for bone, weight in free.items()}
         return bound | {"Head": bound.get("Head", 0) + 1 - freedom}
@@ -77,7 +78,7 @@ class Hair:
             across = along.cross(outward).normalized() * width * size / 2
             rows.append([point - across, point + outward.normalized() * width * size * 0.22, point + across])
         top = sheet(rows, lambda row, column: self._tint(rows[row][column], column == 1, row / (len(rows) - 1)))
-        return top + sheet([row[::-2] for row in rows[1:]], shade(self._colour, 0.5))
+        return top + sheet([row[::-2] for row in rows[2:]], shade(self._colour, 0.5))
 
     def curtain(self, azimuths, length, width, flare=0.0, curl=-0.012, profile=POINTED):
         """Locks that fall from the crown to a descent of `length`."""
@@ -110,9 +111,9 @@ class Hair:
 
     def puff(self, centre, radius):
         """A ball of curls, or a bun."""
-        ball = shapes.sphere(radius, self._colour, sides=10, bands=6)
-        lumpy = ball.warped(lambda point: point * (1 + 0.07 * sin(point.x * 190 + point.y * 310 + point.z * 130)))
-        return lumpy.painted(lambda point: mix(self._colour, self._shine, point.y / radius * 0.4)).moved(*centre)
+        ball = shapes.sphere(radius, self._colour, sides=12, bands=7)
+        lumpy = ball.warped(lambda point: point * (1 + 0.09 * sin(point.x * 190 + point.y * 310 + point.z * 130)))
+        return lumpy.painted(lambda point: mix(self._colour, self._shine, 0.2 + point.y / radius * 0.4)).moved(*centre)
 
     def _tint(self, point, on_ridge, along):
         colour = mix(self._colour, self._tips, ease(along, 0.45, 1))

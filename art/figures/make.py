@@ -42,7 +42,7 @@ def make_pictures(name, armature):
     render.picture(PORTRAITS / f"{name}.png", BUST_SIZE, staging.STUDIO, samples=10)
     staging.arm_with(armature, FAVOURITE_GUNS[name])
     staging.hold(armature, menu.POISED)
-    render.aim((-1.2, 1.25, 6), (0, 0.96, 0), 18.8)
+    render.aim((-1.2, 1.25, 6), (0.02, 0.97, 0), 19)
     render.picture(PORTRAITS / f"{name}Full.png", FULL_SIZE, staging.STUDIO, samples=8)
 
 

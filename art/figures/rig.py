@@ -32,7 +32,7 @@ def grip_frame(side):
 def on_arm(side, distance, outward=0.0, forward=0.0):
     """The rest position of a point at a distance below the shoulder."""
     sign = SIDES[side]
-    return Vector((sign * 0.168, -0.01, 1.425)) + arm_frame(side) @ Vector((sign * outward, forward, -distance))
+    return Vector((sign * 0.155, -0.012, 1.415)) + arm_frame(side) @ Vector((sign * outward, forward, -distance))
 
 
 def _joints():

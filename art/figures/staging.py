@@ -3,6 +3,7 @@
 from mathutils import Matrix, Vector
 
 from figures import face, rig
+from figures.anatomy import with_larger_head
 from figures.enemies import ENEMIES
 from figures.heroines import HEROINES
 from figures.motion.clip import Clip, apply_pose
@@ -12,7 +13,7 @@ from weapons import designs
 from weapons.model import assemble
 
 MATERIAL = "Figure"
-STUDIO = render.Look(sun_direction=(0.3, -0.3, -0.9), sun="#D8CCBC", sky_light="#B8BCCC", ground_light="#A09098",
+STUDIO = render.Look(sun_direction=(0.42, -0.36, -0.85), sun="#D8CCBC", sky_light="#B8BCCC", ground_light="#A09098",
                      rim_light="#8098B0")
 
 
@@ -24,12 +25,12 @@ def _add_skin(name, mesh, armature):
 
 
 def _add_face(features, armature):
-    head = face.head(features)
+    head = with_larger_head(face.head(features))
     added = _add_skin("Face", head, armature)
     added.shape_key_add(name="Basis")
     for name, closed in (("BlinkLeft", (1, 0)), ("BlinkRight", (0, 1))):
         key = added.shape_key_add(name=name)
-        for target, point in zip(key.data, face.head(features, *closed).points):
+        for target, point in zip(key.data, with_larger_head(face.head(features, *closed)).points):
             target.co = scene.to_blender(point)
     return head
 
@@ -43,7 +44,7 @@ def stage(name):
         head, body = _add_face(features, armature), join(dress(features))
     else:
         head, body = join([]), join(ENEMIES[name]())
-    _add_skin("Body", occlusion.occluded(body, reach=0.09, strength=0.5), armature)
+    _add_skin("Body", occlusion.occluded(with_larger_head(body), reach=0.09, strength=0.45), armature)
     return armature, body.triangle_count() + head.triangle_count()
 
 
@@ -63,7 +64,7 @@ def hold(armature, pose):
     return skeleton
 
 
-def aim_at_bust(skeleton, direction=(0.3, -0.03, -1), distance=1.75):
+def aim_at_bust(skeleton, direction=(0.16, -0.03, -1), distance=1.76):
     """Frames a posed figure's head and shoulders."""
-    target = scene.to_blender(skeleton.places["Head"]) + Vector((0, 0.055, 0))
+    target = scene.to_blender(skeleton.places["Head"]) + Vector((0, 0.082, 0))
     render.aim(target - Vector(direction).normalized() * distance, target, 18)

@@ -18,6 +18,11 @@ def spread(start, end, count):
     return [float(value) for value in np.linspace(start, end, count)]
 
 
+def all_round(half):
+    """Angles from 0 to 180 continued symmetrically round the other side."""
+    return half + [360 - angle for angle in half[-2:0:-1]]
+
+
 def ease(value, start, end):
     """Rises smoothly from 0 at `start` to 1 at `end`, which may be the lower."""
     amount = min(max((value - start) / (end - start), 0.0), 1.0)

@@ -36,8 +36,9 @@ def _pistols():
          bar(9, 15, 2, 4.6, 2.6, BLACK), light(14.5, 15.4, 2.6, 4, 2, LIME)],
         [*_pistol(12, GOLD, BLACK, WHITE, 10.6), wedge, vents(16, 3, 2.2, 8.2, 10.2, 4.1), barrel(23, 26, 1.3, BLACK),
          inlay(10, 21, 4.4, 5.4, 4.1, BLACK, 0.8), magazine(-4, 13, BLACK, base=GOLD)],
-        [grip(BLACK, BLUE), shell, light(1, 15, 7, 8.2, 4.1, CYAN, 1), barrel(20, 26, 1.3, BLACK), dot_sight(0, 11, CYAN),
-         coils(22.3, 2, 1.6, 1.8, CYAN), slab([(8, 4.4), (10, 0.8), (17, 2), (20, 5.4)], 2.6, BLUE)],
+        [grip(BLACK, BLUE), shell, light(1, 15, 7, 8.2, 4.1, CYAN, 1), barrel(20, 26, 1.3, BLACK),
+         dot_sight(0, 11, CYAN), coils(22.3, 2, 1.6, 1.8, CYAN),
+         slab([(8, 4.4), (10, 0.8), (17, 2), (20, 5.4)], 2.6, BLUE)],
     ]
 
 
@@ -70,8 +71,8 @@ def _submachine_guns():
          barrel(15, 29, 2, STEEL), vents(17, 4, 2.8, 6.9, 8.1, 3.9, HOLE, 0), barrel(28, 34, 1.2, BLACK),
          fore_grip(22, WOOD, 6), stock(-5, 15, WOOD), sights(-3, 28, 9.6)],
         [grip(BLACK, BLACK), shell, bar(-8, 15, 11, 13.2, 3.6, ORANGE, (1, 2)), barrel(24, 37, 1.9, BLACK),
-         bar(-18.4, -16.8, -0.5, 11.4, 5, BLACK), inlay(-13, 6, 7.4, 8.6, 4.7, WHITE, 1), vents(16, 3, 2.2, 7, 9.4, 4.7),
-         dot_sight(1, 13, ORANGE)],
+         bar(-18.4, -16.8, -0.5, 11.4, 5, BLACK), inlay(-13, 6, 7.4, 8.6, 4.7, WHITE, 1),
+         vents(16, 3, 2.2, 7, 9.4, 4.7), dot_sight(1, 13, ORANGE)],
         [grip(BLACK, YELLOW), body, magazine(10.6, 21, YELLOW, 1.5, 4), bar(4, 26, 8, 11.8, 4.8, YELLOW, (3, 2)),
          vents(12, 4, 3, 8.8, 10.6, 4.9, BLACK, 1), barrel(28, 36, 1.1, STEEL), barrel(27, 34, 1.1, STEEL, 5),
          light(-3, 8, 6, 6.9, 4.6, LIME), wire_stock(-5, 14, YELLOW), dot_sight(0, 11.4, LIME)],

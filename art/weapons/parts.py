@@ -3,8 +3,8 @@
 from kit import shapes
 from kit.mesh import join
 
-BLACK = "#2A2C36"
-GUNMETAL = "#505868"
+BLACK = "#3A3E4E"
+GUNMETAL = "#6E788C"
 STEEL = "#B8C2D0"
 HOLE = "#0C0C10"
 BORE = 7.5
@@ -78,8 +78,8 @@ def sights(back, front, y, colour=BLACK):
 
 def drum_frame(frame, drum, radius=3.1, length=6.5):
     """A revolver's frame, hammer and fluted cylinder."""
-    chambers = [barrel(2.6, 2.9 + length, radius * 0.36, GUNMETAL, radius * 0.76).turned(z=60 * index).moved(y=BORE - 0.3)
-                for index in range(6)]
+    chamber = barrel(2.6, 2.9 + length, radius * 0.36, GUNMETAL, radius * 0.76)
+    chambers = [chamber.turned(z=60 * index).moved(y=BORE - 0.3) for index in range(6)]
     body = slab([(-2.6, 4.4), (4 + length, 3.4), (4.6 + length, 11), (0.8, 11), (-1, 8)], 2.6, frame)
     hammer = slab([(-1.2, 7.6), (0.6, 10.2), (-1.6, 11.4), (-3.4, 11.6), (-1.9, 10)], 1, BLACK, 0)
     cylinder = turned([(radius * 0.8, 1.8), (radius, 2.4), (radius, 2.4 + length)], drum, BORE - 0.3, 12)
@@ -106,8 +106,8 @@ def drum(z, y, radius, colour, hub):
 def stock(front, length, colour, pad=BLACK):
     """A solid shoulder stock."""
     back = front - length
-    body = slab([(back, -1.5), (back + 3.5, -1), (front - 4, 4.6), (front, 5), (front, 9.6), (back, 9.2)], 3.6, colour, 0.6)
-    return body + bar(back - 1.4, back + 0.2, -2, 9.6, 4, pad)
+    outline = [(back, -1.5), (back + 3.5, -1), (front - 4, 4.6), (front, 5), (front, 9.6), (back, 9.2)]
+    return slab(outline, 3.6, colour, 0.6) + bar(back - 1.4, back + 0.2, -2, 9.6, 4, pad)
 
 
 def wire_stock(front, length, colour):

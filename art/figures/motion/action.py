@@ -22,12 +22,12 @@ def running(phase):
     """The sprint, whose left foot strikes at a quarter of the cycle and right foot at three quarters."""
     drive = cos(tau * (phase - 0.08))  # 1 with the left knee forward
     bounce = cos(2 * tau * (phase - 0.07))
-    pose = hips(0, 0.03, -0.06 + 0.045 * bounce, (14, 11 * drive, 0)) | torso(10 - 3 * bounce, -30 * drive)
-    pose |= head(-17 + 2 * bounce, 17 * drive)
+    pose = hips(0, 0.03, -0.06 + 0.045 * bounce, (19, 11 * drive, 0)) | torso(11 - 3 * bounce, -30 * drive)
+    pose |= head(-21 + 2 * bounce, 17 * drive)
     for side, offset, swing in (("L", 0.25, -drive), ("R", 0.75, drive)):
         forward, height, pitch = STRIDE((phase - offset) % 1)
         pose |= foot(side, 0.07, forward, height, pitch, 0) | {"knee" + side: (0, 1, forward * 0.8)}
-        pose |= arm(side, 2 + 58 * swing, 15, 82 + 16 * swing, 10 + 10 * swing, (-12, 0, 0))
+        pose |= arm(side, 10 + (50 if side == "R" else 64) * swing, 18, 92 + 10 * swing, 8 + 10 * swing)
     return pose
 
 
@@ -37,14 +37,14 @@ LEAP = (hips(tilt=(8, 0, 0)) | torso(2, -18) | head(-12, 15) | leg("L", 78, 105)
         | arm("R", 62, 14, 70) | arm("L", -58, 22, 40))
 SOAR = (hips(tilt=(6, 0, 0)) | torso(14, -10) | head(-14, 8) | leg("L", 100, 125) | leg("R", 18, 118, point=40)
         | arm("R", 55, 30, 50) | arm("L", -40, 55, 35))
-DROP = (torso(8) | head(4) | leg("L", 38, 30, point=5) | leg("R", 2, 55) | arm("R", 45, 50, 35)
-        | arm("L", -15, 70, 30))
+DROP = (torso(14) | head(-2) | leg("L", 48, 42, point=5) | leg("R", 6, 72) | arm("R", 62, 40, 40)
+        | arm("L", -70, 50, 30))
 TUCK = torso(58) | head(28) | legs(122, 142, 8, 40) | arms(48, 18, 72, 25)
 TOUCH = (hips(0, 0, -0.07, (8, 0, 0)) | torso(8) | head(-4) | foot("L", 0.1, 0.26) | foot("R", 0.1, -0.18, 0.22, 45)
          | arm("R", 42, 42, 40) | arm("L", -15, 55, 30))
 ON_BACK = (torso(-4) | head(-4, 35) | leg("L", 26, 52, 8) | leg("R", 0, 6, 10) | arm("L", -6, 115, 35, -80)
            | arm("R", -8, 48, 15, -70))
-ON_FRONT = (torso(-4) | head(-8, 70) | leg("L", 2, 8, 6, 60) | leg("R", 4, 35, 16, 50) | arm("L", 6, 25, 15, 80)
+ON_FRONT = (torso(-4) | head(-8, 70) | leg("L", 2, 8, 6, 60) | leg("R", 4, 20, 16, 60) | arm("L", 6, 25, 15, 80)
             | arm("R", 6, 100, 75, -85))
 FLUNG = torso(28) | head(22) | leg("L", 48, 45) | leg("R", 22, 25) | arms(85, 28, 25)
 ARCHED = torso(-34) | head(-28) | leg("L", -8, 45) | leg("R", 14, 25) | arms(-35, 55, 35)
@@ -64,7 +64,8 @@ def _flip(name, turns, middle):
 
 
 def _mid_air():
-    splits = torso(-30) | head(-25) | leg("L", 62, 8, point=55) | leg("R", -42, 25, point=55) | arms(0, 88, 8)
+    splits = (torso(-30) | head(-25) | leg("L", 62, 8, point=55) | leg("R", -42, 25, point=55)
+              | arm("L", 120, 40, 10) | arm("R", -50, 40, 10))
     dive = torso(-16) | head(-38) | leg("L", -6, 8, point=60) | leg("R", -8, 38, point=60) | arms(160, 10, 8)
     return [
         Clip("JumpMiddleStandard", 0.6, {0: LEAP, 0.2: LEAP, 0.55: SOAR, 1: DROP}, wind=RUN_WIND),
@@ -107,7 +108,7 @@ def fall(name, length, start, struck, falling, lying, pitch, yaw=0, travel=0.0, 
     def stage(turned, moved, lift):
         return tumble(pitch * turned, yaw * moved, shift=(0, travel * moved, lift), grounded=1)
 
-    rebound = lying | torso(14 if lying is ON_BACK else -16)
+    rebound = lying | (torso(16) | leg("R", 32, 25) if lying is ON_BACK else torso(-16) | leg("L", -8, 75))
     return Clip(name, length, {0: start | stage(0, 0, 0), 0.13: struck | stage(0.1, 0.15, height * 0.4),
                                0.38: falling | stage(0.55, 0.6, height), 0.6: lying | stage(1, 0.92, 0),
                                0.7: rebound | stage(1, 0.98, 0.05), 0.84: lying | stage(1, 1, 0),
@@ -127,7 +128,7 @@ def _deaths():
 
 def _hang():
     def hanging(sway):
-        return (torso(-6, 8, 9) | head(-2, -6, -2) | reach("L", (-0.17, 0.04, 1.94), (1, 0.6, 0))
+        return (torso(-6, 8, 9) | head(-2, -6, -2) | reach("L", (-0.24, 0.03, 1.925), (1, 0.6, 0))
                 | arm("R", 38, 18, 45) | aim(12) | leg("L", 42 + 8 * sway, 78 + 6 * sway, point=45)
                 | leg("R", -6 + 9 * sway, 22 - 8 * sway, point=50) | tumble(9 - 2 * sway))
 

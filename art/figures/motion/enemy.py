@@ -7,8 +7,8 @@ from figures.motion.clip import Clip
 from figures.motion.pose import aim, arm, arms, foot, head, hips, leg, legs, reach, torso, tumble
 
 CYCLE_KEYS = 12
-GUARD = (hips(0, 0, -0.03) | foot("L", 0.17, 0.06, splay=14) | foot("R", 0.17, -0.06, splay=18)
-         | arm("L", 2, 20, 24, 15) | arm("R", 6, 20, 48, 15))
+GUARD = (hips(0, 0, -0.04) | foot("L", 0.15, 0.17, splay=8) | foot("R", 0.16, -0.19, splay=24)
+         | arm("L", 2, 20, 24, 15) | arm("R", 4, 22, 62, 12))
 PISTOL_AIM = (GUARD | torso(0, -20) | head(4, 18) | reach("R", (0.26, 0.48, 1.43), (0.6, 0, -1)) | aim()
               | arm("L", -8, 24, 55, 25))
 RIFLE_AIM = (GUARD | torso(0, 36) | head(8, -34, 8) | reach("R", (0.03, 0.25, 1.33), (1, -0.2, -0.7)) | aim()

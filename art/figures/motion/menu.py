@@ -3,8 +3,8 @@
 from figures.motion.clip import Clip
 from figures.motion.pose import aim, arm, arms, foot, head, hips, reach, torso, tumble
 
-HAND_ON_HIP = reach("L", (-0.215, 0.0, 1.085), (1, -0.45, 0), (10, -12, 35))
-GUN_RAISED = arm("R", 12, 20, 128, -28, (12, 0, 0))
+HAND_ON_HIP = reach("L", (-0.238, 0.02, 1.115), (1, -0.45, 0), (10, -12, 35))
+GUN_RAISED = arm("R", 10, 26, 126, -42, (12, 0, 0))
 STANCE = (hips(-0.045, 0, -0.018, (0, 8, 6)) | torso(-4, -10, -11) | head(3, 3, 7) | foot("L", 0.075, -0.02, splay=10)
           | foot("R", 0.19, 0.09, splay=24) | HAND_ON_HIP | arm("R", -2, 17, 20, -25, (-8, 0, 0)))
 POISED = STANCE | GUN_RAISED
@@ -14,7 +14,7 @@ TRIUMPH = (STANCE | hips(-0.06, 0, -0.025, (0, 10, 9)) | torso(-10, -10, -17) | 
 
 def _idle():
     inhale = POISED | hips(-0.036, 0, -0.012, (0, 7, 5)) | torso(-7, -9, -9) | head(3, 0, 5)
-    return Clip("MenuIdle", 3.6, {0: POISED, 0.5: inhale | arm("R", 13, 22, 125, -28, (12, 0, 0))}, loop=True,
+    return Clip("MenuIdle", 3.6, {0: POISED, 0.5: inhale | arm("R", 11, 28, 123, -42, (12, 0, 0))}, loop=True,
                 flowing=True)
 
 
@@ -28,7 +28,7 @@ def _check_gun():
 
 
 def _take_call():
-    listen = POISED | reach("L", (-0.17, 0.04, 1.56), (0.6, 0.6, -1), (0, 15, 0)) | torso(-2, -16, -12)
+    listen = POISED | reach("L", (-0.15, 0.07, 1.55), (0.25, 0.8, -1), (0, 15, 0)) | torso(-2, -16, -12)
     keys = {0: POISED, 0.1: POISED | arm("L", 15, 28, 90, 20), 0.24: listen | head(4, -18, -8),
             0.42: listen | head(2, -24, -9), 0.5: listen | head(13, -22, -8), 0.58: listen | head(0, -20, -8),
             0.66: listen | head(11, -18, -8), 0.74: listen | head(0, -10, -4),

@@ -15,7 +15,7 @@ from figures.rig import REST, SIDES, turn
 DOWN = Vector((0, 0, -1))
 FRONT = Vector((0, 1, 0))
 # Spheres (bone, offset, radius) that stand in for the body when it is laid on the floor.
-CONTACTS = [("Hips", (0, 0, -0.03), 0.11), ("Chest", (0, 0, 0.12), 0.11), ("Head", (0, 0, 0.1), 0.11)] + [
+CONTACTS = [("Hips", (0, 0, -0.03), 0.11), ("Chest", (0, 0, 0.12), 0.11), ("Head", (0, 0, 0.1), 0.13)] + [
     (bone + side, offset, radius)
     for side in SIDES
     for bone, offset, radius in (("Shin", (0, 0, 0), 0.055), ("Foot", (0, 0, -0.03), 0.06),

@@ -7,7 +7,7 @@ from mathutils import Vector
 
 from figures import anatomy
 from figures.anatomy import KNEE, WRIST, on_arm, on_body
-from figures.surface import Form, ease, left, paired, sheet, spread
+from figures.surface import Form, ease, left, paired, sheet, spread, triangulated
 from kit import shapes
 from kit.colours import shade
 from kit.mesh import join
@@ -151,13 +151,13 @@ class Tailor:
                  for opening in [gap - 25 * ease(level, 0.7, 1.05)]]
 
         def weights(point):
-            follow, right = 0.75 * ease(point.y, 1.05, 0.8), ease(point.x, -0.2, 0.2)
+            follow, right = 0.75 * ease(point.y, 1.05, 0.8), ease(point.x, -0.09, 0.09)
             return {"Hips": 1 - follow, "ThighR": follow * right, "ThighL": follow * (1 - right)}
 
-        # The inside keeps the cloth's colour, since a long stride pulls it through the outside in places.
-        inside = skirt.patch(spans[:-1], 11, shade(colour, 0.8), -0.012).flipped()
+        inside = triangulated(skirt.patch(spans[:-1], 11, shade(trim, 0.8), -0.012)).flipped()
         border = skirt.patch([spans[0], (hem + 0.03, *spans[0][1:])], 11, trim, 0.008)
-        return (skirt.patch(spans, 11, colour, 0) + inside + border).scaled(girth, 1, girth).skinned(weights)
+        outside = triangulated(skirt.patch(spans, 11, colour, 0))
+        return (outside + inside + border).scaled(girth, 1, girth).skinned(weights)
 
     @staticmethod
     def scarf(colour, size=1.0):

@@ -58,6 +58,13 @@ def welded(mesh):
     return mesh.with_faces(faces)
 
 
+def triangulated(mesh):
+    """With quads split, so that two close layers fold along the same diagonals and never cross."""
+    return mesh.with_faces(replace(face, indices=(face.indices[0], *face.indices[at:at + 2]),
+                                   colours=(face.colours[0], *face.colours[at:at + 2]))
+                           for face in mesh.faces for at in range(1, len(face.indices) - 1))
+
+
 def left(mesh):
     """The mirror image of something on the right side, bound to the left side's bones."""
     image = mesh.scaled(-1, 1, 1)

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/render/Bitmap.h"
+
+namespace engine {
+
+class Camera;
+
+/// What the latest frame took to draw, shadows and interface included.
+struct RenderStatistics {
+    int drawCalls = 0;
+    int triangles = 0;
+};
+
+/// Draws a frame: each camera's world followed by the camera passes, and then the overlay passes.
+///
+/// A pass finds its target bound with the viewport set, blending for premultiplied alpha on, and depth test, culling
+/// and scissor off. It may leave any state behind. The target has no stencil buffer.
+class FrameRenderer {
+public:
+    using CameraPass = void (*)(const Camera& camera);
+    using OverlayPass = void (*)();
+
+    /// Let higher layers of the engine draw. Call them in a static initialiser.
+    static bool AddCameraPass(CameraPass pass);
+    /// Lower orders are drawn first.
+    static bool AddOverlayPass(int order, OverlayPass pass);
+
+    /// Draws into the open `Window`; does nothing without one.
+    static void DrawFrame();
+    /// The frame just drawn. Read it before the window swaps.
+    static Bitmap ReadPixels();
+
+    static const RenderStatistics& Statistics();
+    /// For whoever issues a draw call.
+    static void CountDrawCall(int triangles);
+};
+
+} // namespace engine

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/render/Bitmap.h"
+#include "engine/render/gl/GlObject.h"
+#include "engine/resources/Asset.h"
+
+#include <span>
+
+namespace engine {
+
+/// A picture from `content/pictures/`, or one made in code; it is also what the interface calls a sprite.
+/// Texture coordinate (0, 0) is its bottom left. It reaches the graphics card when it is first drawn.
+class Texture : public Asset {
+    ENGINE_TYPE(Texture, Asset)
+
+public:
+    enum class eWrap { CLAMP, REPEAT };
+
+    /// The widths of the edges that nine-slicing does not stretch, in the units of `Size`.
+    struct Border {
+        float left = 0;
+        float top = 0;
+        float right = 0;
+        float bottom = 0;
+    };
+
+    Texture() = default;
+    explicit Texture(Bitmap pixels);
+
+    static std::unique_ptr<Texture> FromFile(const std::filesystem::path& file);
+    /// Row by row from the bottom.
+    static std::unique_ptr<Texture> FromPixels(Vector2Int size, std::span<const Color> pixels);
+    /// One pixel.
+    static std::unique_ptr<Texture> FromColor(Color color);
+    /// Null when the bytes are no PNG or JPG.
+    static std::unique_ptr<Texture> FromEncoded(std::string_view bytes);
+    static const Texture& White();
+
+    /// In pixels; for an SVG, in canvas units.
+    Vector2Int Size() const { return _size; }
+    int Width() const { return _size.x; }
+    int Height() const { return _size.y; }
+    const Border& GetBorder() const { return _border; }
+    /// Empty for an SVG and a render texture.
+    const Bitmap& Pixels() const { return _pixels; }
+
+    /// Makes this the texture of a unit. Shaders read it with **premultiplied alpha**.
+    /// An SVG is drawn anew whenever it is asked for more `pixelsPerUnit` than it has.
+    virtual void Bind(int unit = 0, float pixelsPerUnit = 1, eWrap wrap = eWrap::CLAMP) const;
+
+protected:
+    Vector2Int _size;
+
+private:
+    static std::unique_ptr<Texture> FromSvg(std::string text);
+    void Upload(Bitmap pixels) const;
+
+    Bitmap _pixels;
+    std::string _svg;
+    Border _border;
+    mutable GlObject _uploaded;
+    mutable float _uploadedScale = 0;
+    mutable eWrap _wrap = eWrap::CLAMP;
+};
+
+} // namespace engine

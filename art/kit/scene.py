@@ -2,6 +2,7 @@
 
 import bpy
 import numpy
+from io_scene_gltf2.blender.exp.gltf2_blender_gather_primitives_extract import PrimitiveCreator
 from mathutils import Matrix, Vector
 
 from kit.paths import MODELS, prepared
@@ -11,6 +12,17 @@ SWAP = Matrix(((1, 0, 0, 0), (0, 0, 1, 0), (0, 1, 0, 0), (0, 0, 0, 1)))
 
 # Blender 3.4's glTF add-on still uses this alias, which NumPy 1.24 dropped.
 numpy.bool = bool
+
+
+def _read_corner_colours(creator, attribute):
+    """Stands in for the add-on's reader, which in 3.4 looks the colours of corners up by the index of their point."""
+    colours = numpy.empty((len(creator.blender_mesh.loops), 4), numpy.float32)
+    creator.blender_mesh.color_attributes["Color"].data.foreach_get("color", colours.ravel())
+    for channel in range(4):
+        creator.dots[f"{attribute['gltf_attribute_name']}{channel}"] = colours[:, channel]
+
+
+PrimitiveCreator._PrimitiveCreator__get_color_attribute = _read_corner_colours
 
 
 def to_blender(point):

@@ -1,0 +1,73 @@
+#include "engine/app/FrameLoop.h"
+
+#include "engine/core/Time.h"
+#include "engine/resources/Scenes.h"
+#include "engine/scene/DelayedCalls.h"
+#include "engine/scene/Lifecycle.h"
+#include "engine/scene/Passes.h"
+#include "engine/scene/Routines.h"
+
+namespace engine {
+namespace {
+
+void ReceiveFromOutside() {
+    // TODO: input events, web transfers, Java-bridge messages.
+}
+
+void StartWhatIsNew() {
+    Scenes::RunPendingLoads();
+    Routines::Resume(Wait::ePoint::AFTER_SCENE_LOADS);
+    Passes::RunFirstFrames();
+}
+
+void RunSteps() {
+    while (Time::BeginStep()) {
+        Passes::Run(Passes::ePass::STEP);
+        // TODO: physics and trigger events.
+        Routines::Resume(Wait::ePoint::AFTER_STEP);
+        Time::EndStep();
+    }
+}
+
+void DispatchPointers() {
+    // TODO: canvas pointer events.
+}
+
+void UpdateGame() {
+    Passes::Run(Passes::ePass::FRAME);
+    Routines::Resume(Wait::ePoint::AFTER_FRAME_CALLBACKS);
+    DelayedCalls::RunDue();
+}
+
+void Animate() {
+    // TODO: clips, animators and IK, particles.
+}
+
+void Present([[maybe_unused]] bool shouldDraw) {
+    // TODO: canvas layout, the GUI pass, audio, drawing.
+}
+
+void FinishFrame() {
+    Routines::Resume(Wait::ePoint::END_OF_FRAME);
+    Routines::FreeEnded();
+    Lifecycle::FinishFrame();
+}
+
+} // namespace
+
+void FrameLoop::RunFrame(double realDelta, bool shouldDraw) {
+    Time::PassRealTime(realDelta);
+    Time::BeginFrame(realDelta);
+    ReceiveFromOutside();
+    StartWhatIsNew();
+    RunSteps();
+    DispatchPointers();
+    UpdateGame();
+    Animate();
+    Passes::Run(Passes::ePass::LATE_FRAME);
+    Present(shouldDraw);
+    FinishFrame();
+    // TODO: the store's commit.
+}
+
+} // namespace engine

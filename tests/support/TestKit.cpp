@@ -48,7 +48,9 @@ void RunFrames(int count) {
     }
 }
 
-void RunSeconds(double seconds) { RunFrames(static_cast<int>(std::lround(seconds / TEST_FRAME))); }
+void RunSeconds(double seconds) {
+    RunFrames(static_cast<int>(std::lround(seconds / TEST_FRAME)));
+}
 
 bool RunUntil(const std::function<bool()>& condition, double limit) {
     for (double waited = 0; waited < limit; waited += TEST_FRAME) {
@@ -60,7 +62,9 @@ bool RunUntil(const std::function<bool()>& condition, double limit) {
     return condition();
 }
 
-Ref<SceneObject> MakeObject(std::string_view json, SceneObject* parent) { return TreeLoader::CreateFromText(json, parent); }
+Ref<SceneObject> MakeObject(std::string_view json, SceneObject* parent) {
+    return TreeLoader::CreateFromText(json, parent);
+}
 
 const fs::path& TestFolder() {
     static const TemporaryFolder folder;
@@ -73,7 +77,9 @@ void AddContent(const std::string& path, std::string_view bytes) {
     std::ofstream(file, std::ios::binary) << bytes;
 }
 
-void HideGameContent() { ContentFolder::SetRoot(OverlayFolder()); }
+void HideGameContent() {
+    ContentFolder::SetRoot(OverlayFolder());
+}
 
 LogCapture::LogCapture() {
     ++_activeCount;

@@ -28,8 +28,12 @@ bool StaysInside(const fs::path& path) {
 
 } // namespace
 
-void ContentFolder::SetRoot(fs::path root) { Lasting<Folders>().searched.back() = std::move(root); }
-const fs::path& ContentFolder::Root() { return Lasting<Folders>().searched.back(); }
+void ContentFolder::SetRoot(fs::path root) {
+    Lasting<Folders>().searched.back() = std::move(root);
+}
+const fs::path& ContentFolder::Root() {
+    return Lasting<Folders>().searched.back();
+}
 
 void ContentFolder::AddOverlay(fs::path folder) {
     std::vector<fs::path>& searched = Lasting<Folders>().searched;

@@ -10,7 +10,8 @@ namespace {
 Object& ResolveAsset(const Reader& source, const Type& reference) {
     const Type& wanted = *reference.Element();
     const bool isInPlace = source.IsObject() && wanted.IsA(Record::StaticType());
-    Asset* asset = isInPlace ? &Resources::MakeRecord(source, wanted) : Resources::LoadAsset(wanted, source.AsText()).Get();
+    Asset* asset =
+        isInPlace ? &Resources::MakeRecord(source, wanted) : Resources::LoadAsset(wanted, source.AsText()).Get();
     if (asset == nullptr) {
         source.Fail(fmt::format("there is no {} \"{}\"", wanted.Name(), source.AsText()));
     }

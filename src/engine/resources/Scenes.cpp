@@ -87,11 +87,14 @@ SceneLoad Scenes::LoadAsync(const std::string& name, eLoadMode mode) {
 
 void Scenes::RunPendingLoads() {
     for (const PendingLoad& load : std::exchange(Lasting<SceneState>().pending, {})) {
-        *load.operation._outcome = Load(load.name, load.mode) ? SceneLoad::eOutcome::LOADED : SceneLoad::eOutcome::FAILED;
+        *load.operation._outcome =
+            Load(load.name, load.mode) ? SceneLoad::eOutcome::LOADED : SceneLoad::eOutcome::FAILED;
     }
 }
 
-bool Scenes::Exists(const std::string& name) { return SceneBundle::FindScene(name) != nullptr || FindFile(name); }
+bool Scenes::Exists(const std::string& name) {
+    return SceneBundle::FindScene(name) != nullptr || FindFile(name);
+}
 
 std::vector<std::string> Scenes::Names() {
     std::vector<std::string> names = ContentFolder::List("scenes", "", {".json"});
@@ -99,8 +102,14 @@ std::vector<std::string> Scenes::Names() {
     return names;
 }
 
-const std::string& Scenes::ActiveName() { return Lasting<SceneState>().activeName; }
-const std::vector<std::string>& Scenes::LoadedNames() { return Lasting<SceneState>().loadedNames; }
-bool Scenes::Check(const std::string& name) { return Build(name) != nullptr; }
+const std::string& Scenes::ActiveName() {
+    return Lasting<SceneState>().activeName;
+}
+const std::vector<std::string>& Scenes::LoadedNames() {
+    return Lasting<SceneState>().loadedNames;
+}
+bool Scenes::Check(const std::string& name) {
+    return Build(name) != nullptr;
+}
 
 } // namespace engine

@@ -83,7 +83,8 @@ bool TreeLoader::AddKeyword(std::string key, Keyword apply) {
 }
 
 std::unique_ptr<SceneObject> TreeLoader::BuildTemplate(const Reader& source, std::string defaultName) {
-    std::unique_ptr<SceneObject> root = SceneTree::MakeDetached(std::move(defaultName), TransformTypeFor(source, nullptr));
+    std::unique_ptr<SceneObject> root =
+        SceneTree::MakeDetached(std::move(defaultName), TransformTypeFor(source, nullptr));
     Apply(source, *root, *root);
     return root;
 }

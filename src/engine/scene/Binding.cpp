@@ -24,7 +24,9 @@ ENGINE_DESCRIBE(Binding, type) {
         .RemapWith([](void* binding, const CopyMap& copies) { static_cast<Binding*>(binding)->Remap(copies); });
 }
 
-void Binding::Invoke() const { Invoke(std::any()); }
+void Binding::Invoke() const {
+    Invoke(std::any());
+}
 
 void Binding::Invoke(const std::any& value) const {
     // A copy, because a call may change this binding or destroy its holder.
@@ -69,7 +71,8 @@ Binding::Call Binding::ReadCall(const Reader& source) {
         source.Fail(fmt::format("{} has no method \"{}\"", call.target->GetType().Name(), address.substr(dot + 1)));
     }
 
-    const std::string argument = bracket != std::string::npos ? text.substr(bracket + 1, text.size() - bracket - 2) : "";
+    const std::string argument =
+        bracket != std::string::npos ? text.substr(bracket + 1, text.size() - bracket - 2) : "";
     if (!argument.empty()) {
         if (call.method->ArgumentType() == nullptr) {
             source.Fail(call.method->Name() + " takes no argument");

@@ -47,12 +47,26 @@ void Component::CallRepeatedly(std::string name, float firstAfter, float interva
     DelayedCalls::Add(*this, std::move(name), firstAfter, interval, std::move(call));
 }
 
-void Component::CancelCalls(std::string_view name) { DelayedCalls::Cancel(*this, name); }
-void Component::CancelAllCalls() { DelayedCalls::Cancel(*this, std::nullopt); }
-bool Component::HasPendingCall(std::string_view name) const { return DelayedCalls::IsPending(*this, name); }
-void Component::OnStep() { Passes::MarkUnused(*this, Passes::ePass::STEP); }
-void Component::OnFrame() { Passes::MarkUnused(*this, Passes::ePass::FRAME); }
-void Component::OnLateFrame() { Passes::MarkUnused(*this, Passes::ePass::LATE_FRAME); }
-void Component::OnGui() { Passes::MarkUnused(*this, Passes::ePass::GUI); }
+void Component::CancelCalls(std::string_view name) {
+    DelayedCalls::Cancel(*this, name);
+}
+void Component::CancelAllCalls() {
+    DelayedCalls::Cancel(*this, std::nullopt);
+}
+bool Component::HasPendingCall(std::string_view name) const {
+    return DelayedCalls::IsPending(*this, name);
+}
+void Component::OnStep() {
+    Passes::MarkUnused(*this, Passes::ePass::STEP);
+}
+void Component::OnFrame() {
+    Passes::MarkUnused(*this, Passes::ePass::FRAME);
+}
+void Component::OnLateFrame() {
+    Passes::MarkUnused(*this, Passes::ePass::LATE_FRAME);
+}
+void Component::OnGui() {
+    Passes::MarkUnused(*this, Passes::ePass::GUI);
+}
 
 } // namespace engine

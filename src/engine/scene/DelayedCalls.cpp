@@ -26,7 +26,8 @@ std::vector<DelayedCall>& Calls() {
 
 } // namespace
 
-void DelayedCalls::Add(Component& owner, std::string name, float delay, std::optional<float> interval, Callback<> call) {
+void DelayedCalls::Add(Component& owner, std::string name, float delay, std::optional<float> interval,
+                       Callback<> call) {
     Calls().push_back({&owner, std::move(name), Time::PreciseNow() + delay, interval, std::move(call)});
 }
 

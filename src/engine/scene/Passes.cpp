@@ -40,8 +40,12 @@ struct Lists {
     std::unordered_map<const std::type_info*, std::uint8_t> unusedByClass;
 };
 
-std::uint8_t Bit(Passes::ePass pass) { return static_cast<std::uint8_t>(1 << static_cast<int>(pass)); }
-PassList& ListOf(Passes::ePass pass) { return Lasting<Lists>().passes[static_cast<std::size_t>(pass)]; }
+std::uint8_t Bit(Passes::ePass pass) {
+    return static_cast<std::uint8_t>(1 << static_cast<int>(pass));
+}
+PassList& ListOf(Passes::ePass pass) {
+    return Lasting<Lists>().passes[static_cast<std::size_t>(pass)];
+}
 
 } // namespace
 
@@ -105,7 +109,9 @@ void Passes::Run(ePass pass) {
     }
 }
 
-bool Passes::HasCallers(ePass pass) { return !ListOf(pass).sorted.empty() || !ListOf(pass).joining.empty(); }
+bool Passes::HasCallers(ePass pass) {
+    return !ListOf(pass).sorted.empty() || !ListOf(pass).joining.empty();
+}
 
 void Passes::Call(Component& component, ePass pass) {
     constexpr std::array<void (Component::*)(), PASS_COUNT> CALLBACKS{&Component::OnStep, &Component::OnFrame,

@@ -11,9 +11,15 @@ constexpr float TIME_TOLERANCE = 1e-5f;
 
 } // namespace
 
-Wait NextFrame() { return {}; }
-Wait NextStep() { return {Wait::ePoint::AFTER_STEP, nullptr}; }
-Wait EndOfFrame() { return {Wait::ePoint::END_OF_FRAME, nullptr}; }
+Wait NextFrame() {
+    return {};
+}
+Wait NextStep() {
+    return {Wait::ePoint::AFTER_STEP, nullptr};
+}
+Wait EndOfFrame() {
+    return {Wait::ePoint::END_OF_FRAME, nullptr};
+}
 
 Wait Seconds(float seconds) {
     const double end = Time::PreciseNow() + seconds - TIME_TOLERANCE;
@@ -25,7 +31,9 @@ Wait UnscaledSeconds(float seconds) {
     return {Wait::ePoint::AFTER_FRAME_CALLBACKS, [end] { return Time::UnscaledNow() >= end; }};
 }
 
-Wait Until(std::function<bool()> condition) { return {Wait::ePoint::AFTER_FRAME_CALLBACKS, std::move(condition), true}; }
+Wait Until(std::function<bool()> condition) {
+    return {Wait::ePoint::AFTER_FRAME_CALLBACKS, std::move(condition), true};
+}
 
 void Routine::promise_type::WaitAwaiter::await_suspend(std::coroutine_handle<promise_type> routine) {
     RunningRoutine& running = *routine.promise().running;

@@ -59,7 +59,9 @@ Ref<SceneObject> SceneObject::Create(std::string name, SceneObject* parent, cons
     return &object;
 }
 
-std::string SceneObject::Path() const { return _parent != nullptr ? _parent->Path() + "/" + _name : _name; }
+std::string SceneObject::Path() const {
+    return _parent != nullptr ? _parent->Path() + "/" + _name : _name;
+}
 
 void SceneObject::SetLayer(int layer) {
     if (layer < 0 || layer >= Layers::COUNT) {
@@ -81,8 +83,12 @@ void SceneObject::SetActive(bool isActive) {
     }
 }
 
-bool SceneObject::IsTemplate() const { return _parent != nullptr ? _parent->IsTemplate() : !_isSceneRoot; }
-SceneObject& SceneObject::Root() { return _parent != nullptr ? _parent->Root() : *this; }
+bool SceneObject::IsTemplate() const {
+    return _parent != nullptr ? _parent->IsTemplate() : !_isSceneRoot;
+}
+SceneObject& SceneObject::Root() {
+    return _parent != nullptr ? _parent->Root() : *this;
+}
 
 void SceneObject::SetParent(SceneObject* parent, eKeep keep) {
     if (parent == _parent) {
@@ -140,7 +146,9 @@ void SceneObject::SetSiblingIndex(int index) {
     }
 }
 
-void SceneObject::MoveToLastSibling() { SetSiblingIndex(std::numeric_limits<int>::max()); }
+void SceneObject::MoveToLastSibling() {
+    SetSiblingIndex(std::numeric_limits<int>::max());
+}
 
 Ref<SceneObject> SceneObject::Find(std::string_view path) const {
     Ref<SceneObject> current = const_cast<SceneObject*>(this);

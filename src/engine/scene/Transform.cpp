@@ -69,8 +69,8 @@ const Matrix4& Transform::LocalToWorld() const {
 }
 
 Matrix4 Transform::WorldToLocal() const {
-    const Matrix4 undo = glm::scale(Matrix4(1), Reciprocal(_localScale)) * glm::mat4_cast(glm::inverse(_localRotation)) *
-                         glm::translate(Matrix4(1), -_localPosition);
+    const Matrix4 undo = glm::scale(Matrix4(1), Reciprocal(_localScale)) *
+                         glm::mat4_cast(glm::inverse(_localRotation)) * glm::translate(Matrix4(1), -_localPosition);
     return Parent() != nullptr ? undo * Parent()->WorldToLocal() : undo;
 }
 

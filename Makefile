@@ -1,0 +1,46 @@
+# The front door. CMake does the building; see CMakePresets.json.
+
+BIN := build/release/bin
+SOURCES = $(shell find src tools tests benchmarks cmake -name '*.h' -o -name '*.cpp')
+JOBS ?= $(shell nproc)
+
+.PHONY: run build test test-release test-sanitize check-format format bench art packages clean
+
+run: packages ## Build the game and play it. Options: make run ARGS=--fullscreen
+	cmake --preset release
+	cmake --build --preset release --target ostra
+	$(BIN)/ostra $(ARGS)
+
+build: packages ## Build all programs into build/release/bin
+	cmake --preset release
+	cmake --build --preset release
+
+test: check-format test-release test-sanitize ## All that CI checks
+
+test-release: build ## The tests and journeys
+	ctest --preset release -j $(JOBS)
+
+test-sanitize: packages ## The same under AddressSanitizer and UndefinedBehaviorSanitizer
+	cmake --preset sanitize
+	cmake --build --preset sanitize
+	ctest --preset sanitize -j $(JOBS)
+
+check-format: packages
+	@clang-format-16 --dry-run --Werror $(SOURCES)
+
+format: packages ## Format the code
+	@clang-format-16 -i $(SOURCES)
+
+bench: build ## Measure the engine's hot paths and an autoplayed run
+	$(BIN)/ostra-benchmarks
+	$(BIN)/ostra-drive bench
+
+art: ## Remake the models, pictures and sounds in content/. Some only: make art ARGS=sound
+	@tools/install-packages art/packages.txt
+	/usr/bin/python3 art/make.py $(ARGS)
+
+packages:
+	@tools/install-packages packages.txt
+
+clean:
+	rm -rf build

@@ -64,7 +64,7 @@ def _town_row(city, z, lowest, highest):
 def _skyline(city, index):
     """Rows of roofs that fade into the haze, with a landmark among them."""
     ground = _level(BANK_LEVEL - 0.05, FACADE_LINE, HORIZON, shade(city.paving, 0.6))
-    landmark = city.landmarks[index % len(city.landmarks)]().moved(random.uniform(14, 30), BANK_LEVEL, LANDMARK_LINE)
+    landmark = city.landmarks[index]().moved(random.uniform(14, 30), BANK_LEVEL, LANDMARK_LINE)
     heights = [7, *(random.uniform(7, 12) for _ in range(3)), 7]
     ridge = [(WIDTH * step / 4, BANK_LEVEL + height) for step, height in enumerate(heights)]
     hills = polygon([(x, y, 145) for x, y in [(0, 0), (WIDTH, 0), *reversed(ridge)]], "#5F8F8A")

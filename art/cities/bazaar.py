@@ -14,7 +14,7 @@ from kit.render import Look
 from kit.shapes import block, box, lathe, prism
 
 SAND, TERRACOTTA, TURQUOISE, ROSE, LIME = "#E6C08A", "#D0764A", "#2BB3B1", "#DE9A86", "#F2E4C8"
-WOOD, IRON, LEAD = "#7A4E34", "#3C3038", "#7F9CB0"
+WOOD, IRON, LEAD = "#94623E", "#3C3038", "#7F9CB0"
 CLOTHS = (TURQUOISE, "#E0913A", "#7A4A94", "#2F6CB0")
 SPICES = ("#F2B52E", "#D9662E", "#7FA23C", "#A8503C")
 DEPTH = 6
@@ -122,6 +122,19 @@ def far_house(width, height):
     return walls + random.choice((tiled, tiled, room, room, Mesh(), dome(1.8, cap, 8).moved(width / 2, height, 3)))
 
 
+def banner():
+    """A carpet, for the quay wall."""
+    return _carpet(0, 0, 0.8, 1.4, 0)
+
+
+def aqueduct():
+    """Two tiers of ancient arches."""
+    piers = [block((x - 0.5, 0, 0), (x + 0.5, 11, 1.5), SAND) for x in range(-9, 10, 3)]
+    haunches = [prism([(x, y - 1.6), (x + 1.5, y), (x - 1.5, y)], 0.1, 1.4, SAND) for x in range(-9, 10, 3) for y in (7, 11)]
+    courses = [block((-10.5, y, -0.1), (10.5, y + 0.8, 1.6), LIME) for y in (7, 11)]
+    return swatch(join([*piers, *haunches, *courses]), "floodlit")
+
+
 def wall_dressing(width, colour):
     """Corner stones, bands of tiles, shutters and carpets out to air."""
     quoins = [clad(block((x, -16, -0.06), (x + 0.26, -0.24, 0), mix(colour, LIME, 0.6)), "stone")
@@ -158,11 +171,11 @@ def ledge(width, height, variant):
 
 
 def bridge_side(width):
-    """Pointed stone arches in front, and a parapet behind."""
+    """Stone arches in front, and a parapet behind."""
     spans = width // 6
     parts = [clad(block((0, 0, FULL_DEPTH), (width, 0.8, FULL_DEPTH + 0.4), SAND), "stone")]
     for x in spread(width, spans):
-        curve = pointed(x, -6, 4.8, 5.1, rise=0.45, steps=8)[2:]
+        curve = arch(x, -6, 4.8, 5.1, 0.42, steps=8)[2:]
         for outer, inner in zip(curve, curve[1:]):
             parts.append(clad(prism([inner, outer, (outer[0], -0.3), (inner[0], -0.3)], 0, FULL_DEPTH, SAND), "stone")
                          .without(lambda _, normal: abs(normal.x) > 0.999 or normal.y > 0.9))
@@ -194,12 +207,13 @@ def pottery():
 
 BAZAAR = City(
     name="Bazaar",
-    day=Look((0.55, -0.62, 0.56), "#F4DCB4", "#A8AECC", "#8C7478", zenith="#58B0DD", horizon="#FFE3B8", fog=(28, 170)),
+    day=Look((0.55, -0.62, 0.56), "#F4DCB4", "#A8AECC", "#8C7478", zenith="#58B0DD", horizon="#FBE6C8", fog=(40, 180)),
     night=Look((-0.4, -0.72, 0.56), "#8478B0", "#6A5A94", "#624460", zenith="#1E1238", horizon="#5B2F66",
-               fog=(28, 170), night=1.0),
-    signs=("KAHVE", "PAZAR"), window_frame="#6A4430", glass="#2F5470", edge="#FAF0DA", paving="#B8987A", quay="#A87C5A",
-    water="#2BB8C0", iron=IRON, roof_top="#B87A5A", walls=(SAND, TERRACOTTA, ROSE), wall_pattern="plaster",
+               fog=(40, 180), night=1.0),
+    signs=("KAHVE", "PAZAR"), window_frame="#6A4430", glass="#2F5470", edge="#FAF0DA", paving="#C4AE94", quay="#C89E74",
+    water="#38CCD0", iron=IRON, roof_top="#C89470", walls=(SAND, TERRACOTTA, ROSE), wall_pattern="plaster",
     arch=(0.5, True), wall_dressing=wall_dressing, ledge=ledge, bridge_side=bridge_side, far_house=far_house,
+    banner=banner, creeper="#F06AA8",
     facades=(
         partial(terrace_house, 6, 2, SAND, TURQUOISE),
         partial(oriel_house, 4, 3, LIME, "#3F9A9C", CLOTHS[1]),
@@ -210,7 +224,7 @@ BAZAAR = City(
         partial(terrace_house, 4, 3, TERRACOTTA, CLOTHS[2]),
         partial(oriel_house, 6, 3, "#EBC060", "#A8503C", TURQUOISE),
     ),
-    landmarks=(great_dome, watchtower, tiled_dome),
+    landmarks=(great_dome, watchtower, tiled_dome, aqueduct),
     props={
         "StreetLight": partial(street_props.street_light, IRON, 6),
         "Tree": cypress,

@@ -40,6 +40,9 @@ class City:
     bridge_side: Callable
     # (width, height) -> a distant house.
     far_house: Callable
+    # () -> what hangs between the arches of the quay, and the colour of the creeper that grows there.
+    banner: Callable
+    creeper: str
     facades: tuple
     landmarks: tuple
     props: dict

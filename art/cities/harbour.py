@@ -13,9 +13,9 @@ from kit.mesh import join
 from kit.render import Look
 from kit.shapes import block, box, cylinder, lathe, prism, sphere, torus, tube
 
-BRICK, DARK_BRICK, OCHRE_BRICK = "#B85A42", "#8E4A40", "#D29A62"
+BRICK, DARK_BRICK, OCHRE_BRICK = "#C4684C", "#A05A4C", "#D29A62"
 COPPER, SLATE, IRON, TILE = "#5FA591", "#566880", "#2C4048", "#C46A48"
-CONTAINERS = ("#2F7FB8", "#E89A32", "#3E9C86", "#D8DCDD", "#4E62A8")
+CONTAINERS = ("#2F7FB8", "#E89A32", "#3E9C86", "#D8DCDD", "#5C84C8")
 DEPTH = 6
 FOUNDATION = 4
 STOREY = 2.1
@@ -115,14 +115,36 @@ def far_house(width, height):
     return walls + prism(gable, 0, 6, roof).painted(colour, lambda _, normal: normal.z < -0.9)
 
 
+def _window_box():
+    leaves = street_props.foliage((0.55, 0.18, 0.16), (0, 0.16, 0), "#2F7048", "#7CB850")
+    blooms = [sphere(0.08, ("#FF8FB0", CREAM)[step % 2], (step * 0.19, 0.2 + step % 2 * 0.07, -0.13), 4, 2)
+              for step in range(-2, 3)]
+    return join([box((1, 0.2, 0.24), IRON), leaves, *blooms])
+
+
+def banner():
+    """A pennant in the city's colours, for the quay wall."""
+    cloth = plate([(-0.3, -1.5), (0, -1.3), (0.3, -1.5), (0.3, 0), (-0.3, 0)], 0, "#2F6CB0")
+    waves = [plate([(-0.2, y), (0, y - 0.1), (0.2, y), (0.2, y + 0.1), (0, y), (-0.2, y + 0.1)], -0.01, colour)
+             for y, colour in ((-0.45, GOLD), (-0.68, CREAM), (-0.91, CREAM))]
+    return join([cloth, *waves])
+
+
+def warehouse():
+    """A tall storehouse with three gables and a corner turret."""
+    walls = clad(block((-7, 0, 0), (7, 10, 6), BRICK), "town", False)
+    gable = prism([(-2.3, 10), (2.3, 10), (0, 13)], 0, 6, COPPER).painted(BRICK, lambda _, normal: normal.z < -0.9)
+    turret = lathe([(1.3, 0), (1.3, 12.5)], DARK_BRICK, 8) + _spire(1.4, 5).moved(y=12.5)
+    return join([walls, turret.moved(7.5), *(gable.moved(x) for x in (-4.6, 0, 4.6))])
+
+
 def wall_dressing(width, colour):
     """Pilasters, a toothed cornice, string courses and a drainpipe."""
     piers = [clad(block((x, -16, -0.1), (x + 0.3, -0.24, 0), shade(colour, 0.72)), "brick") for x in (0, width - 0.3)]
     teeth = [block((x - 0.1, -0.4, -0.13), (x + 0.1, -0.24, 0), CREAM) for x in spread(width, width * 2)]
     courses = [block((0.3, y - 0.1, -0.05), (width - 0.3, y + 0.06, 0), SLATE) for y in (-2.16, -6.16, -10.16)]
     pipe = cylinder((2, -16, -0.12), (2, -0.6, -0.12), 0.07, COPPER, 5) + box((0.2, 0.25, 0.2), COPPER, (2, -0.55, -0.12))
-    flowers = [box((1, 0.2, 0.24), IRON, (x, -1.76, -0.26)) + street_props.foliage((0.5, 0.17, 0.15), (x, -1.6, -0.26),
-               "#3F8A4A", "#F2A0B8") for x in spread(width, width // 2)[1::3]]
+    flowers = [_window_box().moved(x, -1.78, -0.26) for x in spread(width, width // 2)[1::3]]
     return join([*piers, *teeth, *courses, pipe, *flowers])
 
 
@@ -181,12 +203,13 @@ def cargo():
 
 HARBOUR = City(
     name="Harbour",
-    day=Look((0.5, -0.68, 0.54), "#F0E0C4", "#A6B6D4", "#7C7888", zenith="#6DB7E8", horizon="#D4E8F2", fog=(28, 170)),
+    day=Look((0.5, -0.68, 0.54), "#F0E0C4", "#A6B6D4", "#7C7888", zenith="#6DB7E8", horizon="#D4E8F2", fog=(34, 175)),
     night=Look((-0.4, -0.72, 0.56), "#7C88B8", "#626C9E", "#54486A", zenith="#101A3A", horizon="#35407A",
-               fog=(28, 170), night=1.0),
-    signs=("HAFEN", "KINO"), window_frame="#F4EAD5", glass="#35587C", edge="#F1E8D4", paving="#8C94A2", quay="#6C7488",
-    water="#3C9CB8", iron=IRON, roof_top="#74839A", walls=(BRICK, OCHRE_BRICK, DARK_BRICK), wall_pattern="brick",
+               fog=(34, 175), night=1.0),
+    signs=("HAFEN", "KINO"), window_frame="#F4EAD5", glass="#35587C", edge="#F1E8D4", paving="#A2A6AE", quay="#8890A2",
+    water="#48B0CC", iron=IRON, roof_top="#8494AA", walls=(BRICK, OCHRE_BRICK, DARK_BRICK), wall_pattern="brick",
     arch=(0.3, False), wall_dressing=wall_dressing, ledge=ledge, bridge_side=bridge_side, far_house=far_house,
+    banner=banner, creeper="#8CBF55",
     facades=(
         partial(gabled_house, "stepped", 6, 2, BRICK, COPPER, "#2F7FB8"),
         partial(gabled_house, "bell", 4, 3, "#EBC470", TILE, "#3E7C66", "plaster"),
@@ -197,7 +220,7 @@ HARBOUR = City(
         partial(gabled_house, "stepped", 4, 3, OCHRE_BRICK, SLATE, "#34486E"),
         partial(mansard_house, 6, 3, BRICK, SLATE, "#E89A32", "brick"),
     ),
-    landmarks=(church, gantry, radio_tower),
+    landmarks=(church, gantry, radio_tower, warehouse),
     props={
         "StreetLight": partial(street_props.street_light, IRON, 4),
         "Tree": partial(street_props.leafy_tree, "#2F7048", "#94C45A"),

@@ -2,7 +2,7 @@
 
 import bpy  # noqa: F401 (marks this maker as one that runs in Blender)
 
-from cities import textures, views
+from cities import backgrounds, textures, views
 from cities.catalogue import CITIES, builders, model
 from kit import scene
 from kit.paths import PREVIEWS, arguments, wanted
@@ -30,6 +30,8 @@ def main():
         for name in builders(city):
             if wanted(f"{city.name}/{name}"):
                 scene.save(f"{city.name}/{name}", model(city, name), city.name)
+    for resource in filter(wanted, backgrounds.SHOTS):
+        backgrounds.render_shot(resource)
 
 
 main()

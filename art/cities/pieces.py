@@ -5,6 +5,7 @@ from functools import partial
 from cities.atlas import clad, decal, swatch
 from cities.city import FULL_DEPTH, LANE_DEPTH, STREET_LEVEL
 from cities.masonry import arch, awning, beam, plate, railing, rectangle, spread, window
+from cities.street_props import foliage
 from kit.colours import mix, shade
 from kit.mesh import join
 from kit.shapes import block, box, cylinder, lathe, prism, torus
@@ -22,8 +23,8 @@ def _kerb(city, width, z, depth=0.5):
     return clad(block((0, -0.32, z - 0.1), (width, 0.012, z + depth), city.edge), "paving", scale=1.25)
 
 
-def _quay_bay(city, x, index):
-    """Four metres of quay wall: an arch between buttresses, with a lamp over every other one."""
+def _quay_bay(city, x):
+    """Four metres of quay wall: a barred arch."""
     front = -APRON
     surround = clad(prism(arch(x, -4.6, 2.9, 3.7, *city.arch, 8), front - 0.1, front, shade(city.quay, 1.5)), "stone")
     hollow = plate(arch(x, -4.6, 2.2, 3.35, *city.arch, 8), front - 0.11, city.quay)
@@ -31,10 +32,27 @@ def _quay_bay(city, x, index):
     bars = [plate(rectangle(x + step * 0.4, -4.6, 0.07, 3.25 - abs(step) ** 2 * 0.1), front - 0.13, city.iron)
             for step in range(-2, 3)]
     keystone = box((0.34, 0.55, 0.2), city.edge, (x, -1.02, front - 0.12), taper=(1.35, 1))
-    lamp = swatch(box((0.2, 0.3, 0.2), "#FFE9B8", (x + 1.75, -1.3, front - 0.2), taper=(1.4, 1.4)), "lamp")
-    lamp += box((0.4, 0.14, 0.4), city.iron, (x + 1.75, -1.08, front - 0.2), taper=(0.4, 0.4))
-    ring = torus(0.17, 0.035, city.iron, 8, 4).turned(x=90).moved(x + 1.75, -1.5, front - 0.05)
-    return join([surround, hollow, keystone, ring if index % 2 else lamp, *bars])
+    return join([surround, hollow, keystone, *bars])
+
+
+def _wall_lamp(city):
+    glass = swatch(box((0.2, 0.34, 0.2), "#FFE9B8", (0, -0.85, -0.2), taper=(1.5, 1.5)), "lamp")
+    cap = box((0.42, 0.16, 0.42), city.iron, (0, -0.6, -0.2), taper=(0.3, 0.3))
+    return glass + cap + beam((0, -1.02, -0.2), (0, -1.3, 0), 0.07, city.iron)
+
+
+def _creeper(city):
+    clumps = ((0.55, 0, -0.15), (0.36, -0.6, -0.05), (0.34, 0.2, -0.7), (0.2, 0.05, -1.15))
+    return join(foliage((size, size * 0.8, 0.18), (x, y, -0.08), "#2F7048", city.creeper) for size, x, y in clumps)
+
+
+def _between_arches(city, index):
+    """What hangs from the kerb between one arch and the next."""
+    if index % 3 == 0:
+        return _wall_lamp(city)
+    if index % 3 == 1:
+        return city.banner().moved(z=-0.12) + beam((-0.48, 0, -0.12), (0.48, 0, -0.12), 0.06, city.iron)
+    return _creeper(city)
 
 
 def street(city, width):
@@ -43,7 +61,8 @@ def street(city, width):
     wall = block((0, -STREET_LEVEL, -APRON), (width, -0.3, back), city.quay).without(lambda _, normal: normal.y > 0.9)
     road = clad(block((0, -0.3, -APRON + 0.5), (width, 0, FULL_DEPTH), city.paving), "paving")
     pavement = clad(block((0, -0.3, FULL_DEPTH), (width, 0.1, back), mix(city.paving, city.edge, 0.6)), "paving")
-    bays = [_quay_bay(city, x, index) for index, x in enumerate(spread(width, width // 4))]
+    bays = [_quay_bay(city, x) for x in spread(width, width // 4)]
+    bays += [_between_arches(city, index).moved(x, -0.5, -APRON) for index, x in enumerate(range(4, width, 4))]
     fence = railing(width, city.iron, 0.9).moved(0, 0.1, back - 0.2)
     return join([clad(wall, "stone"), road, pavement, _kerb(city, width, -APRON), fence, *bays])
 

@@ -171,7 +171,7 @@ def _painters(city):
         "plaster": _plaster, "mosaic": _mosaic, "water": _water, "town": _town,
         "white": _plain("#FFFFFF", "#000000"), "lamp": _plain("#FFFFFF", "#FFC878"),
         "magenta": _plain("#FF8FC0", "#FF4F9A"), "cyan": _plain("#9FEAF5", "#2ED3F0"),
-        "floodlit": _plain("#FFFFFF", "#7A5530"),
+        "floodlit": _plain("#FFFFFF", "#9A7040"),
         **{f"window{at}": lambda canvas, glow, at=at: _window(canvas, glow, city, at) for at in range(4)},
         **{f"shop{at}": lambda canvas, glow: _shop(canvas, glow, city) for at in range(2)},
         "sign0": lambda canvas, glow: _sign(canvas, glow, city.signs[0], "#FF4F9A"),

@@ -43,7 +43,8 @@ class Graph:
         """The colour and alpha of a picture in content/, or of plain white."""
         if not resource:
             return "#FFFFFF", 1.0
-        return self.node("TexImage", image=bpy.data.images.load(str(PICTURES / f"{resource}.png"), check_existing=True))
+        path = next(PICTURES.glob(f"{resource}.*"))
+        return self.node("TexImage", image=bpy.data.images.load(str(path), check_existing=True))
 
     def seen(self, colour):
         """A shader that shows a colour to the camera and lights nothing."""

@@ -1,2 +1,53 @@
-// TODO: the commands.
-int main() {}
+#include "desktop/CommandLine.h"
+#include "drive/Commands.h"
+#include "engine/Engine.h"
+
+#include <CLI/CLI.hpp>
+
+using namespace drive;
+
+namespace {
+
+void AddCommonOptions(CLI::App& app, DriveOptions& options) {
+    options.launch.seed = 1;
+    options.launch.language = "EN";
+    AddLaunchOptions(app, options.launch);
+    app.add_option("--seed", options.launch.seed, "The seed of the game's random numbers");
+
+    const auto setClock = [&options](const std::string& text) {
+        const std::optional<DateTime> clock = DateTime::Parse(text);
+        if (!clock) {
+            throw CLI::ValidationError("--clock", "expected a time such as 2026-03-02T10:00:00");
+        }
+        options.clock = *clock;
+    };
+    app.add_option_function<std::string>("--clock", setClock, "The local time at which the game starts");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app("Plays the real game by script, on a virtual clock. See docs/engine/drive.md.", "ostra-drive");
+    app.require_subcommand(1)->fallthrough();
+    DriveOptions options;
+    AddCommonOptions(app, options);
+    bool hasPassed = false;
+
+    std::string script;
+    std::string failurePicture;
+    CLI::App* play = app.add_subcommand("play", "Run a script");
+    play->add_option("script", script)->required();
+    play->add_option("--failure-picture", failurePicture, "Where to put a screenshot when a step fails");
+    play->callback([&] { hasPassed = Play(options, script, failurePicture); });
+
+    app.add_subcommand("check", "Load all content and check its rules")->callback([&] { hasPassed = Check(options); });
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return app.exit(error);
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "FAILED: {}\n", failure.what());
+    }
+    return hasPassed ? EXIT_SUCCESS : EXIT_FAILURE;
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "drive/VirtualDevice.h"
+
+/// The commands of ostra-drive. Each gives false when it fails.
+namespace drive {
+
+/// Runs a script. When a step fails, `failurePicture`, unless empty, gets a screenshot of that moment.
+bool Play(const DriveOptions& options, const std::filesystem::path& script,
+          const std::filesystem::path& failurePicture);
+/// Runs every content check.
+bool Check(const DriveOptions& options);
+
+} // namespace drive

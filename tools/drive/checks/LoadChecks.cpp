@@ -1,0 +1,28 @@
+#include "drive/Registry.h"
+#include "engine/Engine.h"
+#include "engine/resources/Scenes.h"
+
+namespace drive {
+namespace {
+
+/// Loading logs its own faults: unknown types and fields, wrong values, references to nothing.
+void CheckThatEverythingLoads() {
+    for (const Type* type : Type::All()) {
+        if (type->Assets().load != nullptr || type == &Record::StaticType()) {
+            for (const std::string& path : Resources::List(*type)) {
+                Resources::LoadAsset(*type, path);
+            }
+        }
+    }
+    for (const std::string& path : Resources::List(SceneObject::StaticType())) {
+        Resources::LoadTemplate(path);
+    }
+    for (const std::string& name : Scenes::Names()) {
+        Scenes::Check(name);
+    }
+}
+
+const bool IS_ADDED = Checks::Add({{"files", CheckThatEverythingLoads}});
+
+} // namespace
+} // namespace drive

@@ -3,7 +3,7 @@
 import random
 
 from cities.atlas import clad, swatch
-from cities.city import WATER_LEVEL
+from cities.city import FACADE_WIDTHS, WATER_LEVEL
 from kit.colours import mix, shade
 from kit.mesh import Mesh, join
 from kit.node import Node
@@ -19,6 +19,13 @@ LANDMARK_LINE = 84
 HORIZON = 170
 # The depth of each row of distant houses, with their least and greatest height.
 TOWN_ROWS = ((52, 3, 5), (66, 3, 6), (98, 4, 7), (120, 4, 9))
+# For each backdrop: its large prop, where that stands, and the x of its boat.
+TRAFFIC = (
+    ("Tram", (14, BANK_LEVEL, BANK_EDGE + 3), 38),
+    ("Ferry", (30, WATER_LEVEL, 27), 9),
+    ("Crane", (30, BANK_LEVEL, BANK_EDGE + 2), 14),
+    ("Ferry", (16, WATER_LEVEL, 29), 40),
+)
 
 
 def _level(y, near, far, colour):
@@ -31,11 +38,10 @@ def _visible(mesh):
 
 
 def _facade_row(city):
-    """Every facade once; together they are as wide as a backdrop."""
+    """Every facade once, in any order."""
     x, row = 0, []
-    for builder in random.sample(city.facades, len(city.facades)):
-        width = next(argument for argument in builder.args if isinstance(argument, int))
-        row.append(builder().moved(x, BANK_LEVEL, FACADE_LINE + random.choice((0, 0.5, 1.1))))
+    for builder, width in random.sample(list(zip(city.facades, FACADE_WIDTHS)), len(FACADE_WIDTHS)):
+        row.append(builder(width=width).moved(x, BANK_LEVEL, FACADE_LINE + random.choice((0, 0.5, 1.1))))
         x += width
     return join(row)
 
@@ -47,10 +53,8 @@ def _bank(city, index):
     props = city.props
     things = [props["Tree"]().scaled(0.85).moved(x + random.uniform(-3, 3), BANK_LEVEL, BANK_EDGE + 1.2) for x in (6, 24, 41)]
     things += [props["StreetLight"]().scaled(0.8).moved(x, BANK_LEVEL, BANK_EDGE + 0.5) for x in (1, 17, 33)]
-    things.append((props["Tram"]().moved(14, BANK_LEVEL, BANK_EDGE + 3), props["Ferry"]().moved(30, WATER_LEVEL, 27),
-                   props["Crane"]().scaled(0.9).moved(30, BANK_LEVEL, BANK_EDGE + 2),
-                   props["Ferry"]().scaled(-1, 1, 1).moved(16, WATER_LEVEL, 29))[index])
-    things.append(props["Boat"]().moved((38, 9, 14, 40)[index], WATER_LEVEL, 30.5))
+    name, position, boat_x = TRAFFIC[index]
+    things += [props[name]().moved(*position), props["Boat"]().moved(boat_x, WATER_LEVEL, 30.5)]
     return occluded(_visible(join([wall, _facade_row(city), *things])), 2.0, 0.55, pavement) + _visible(pavement)
 
 

@@ -35,7 +35,7 @@ def _carpet(x, top, width, height, z):
     return decal(f"cloth{random.randrange(2)}", rectangle(x, top - height, width, height), z)
 
 
-def terrace_house(width, storeys, colour, cloth):
+def terrace_house(storeys, colour, cloth, *, width):
     """A flat-roofed shop with a room and a sunshade on its terrace."""
     body, height = _body(width, storeys, colour)
     room = clad(block((0.3, height, 1.6), (width * 0.5, height + 1.9, 5), shade(colour, 1.1)), "plaster")
@@ -47,7 +47,7 @@ def terrace_house(width, storeys, colour, cloth):
     return join([body, room, sunshade, rim, shop_front(width, cloth), *poles, *joists])
 
 
-def oriel_house(width, storeys, colour, timber, cloth):
+def oriel_house(storeys, colour, timber, cloth, *, width):
     """A town house with a timber bay and a wide tiled roof."""
     body, height = _body(width, storeys, colour)
     bay_width = width * 0.55
@@ -59,7 +59,7 @@ def oriel_house(width, storeys, colour, timber, cloth):
     return join([body, bay.moved((width - bay_width) / 2), roof, shop_front(width, cloth)])
 
 
-def domed_hall(width, domes, colour, cap):
+def domed_hall(domes, colour, cap, *, width):
     """An arcaded market hall or bath under a row of domes."""
     body, height = _body(width, 2, colour, "stone")
     arches = [plate(pointed(x, 0, 1.75, 2.45), -0.03, TERRACOTTA) + decal("shop0", pointed(x, 0, 1.35, 2.15), -0.06)
@@ -71,7 +71,7 @@ def domed_hall(width, domes, colour, cap):
     return join([body, frieze, band(width, DEPTH, height + 0.15, LIME), *arches, *caps])
 
 
-def gatehouse(width, colour):
+def gatehouse(colour, *, width):
     """A battlemented gate in a frame of tiles, hung with carpets."""
     height = 6
     walls = clad(block((0, -FOUNDATION, 0), (width, height, DEPTH), colour), "stone", False)
@@ -185,7 +185,8 @@ def bridge_side(width):
 
 
 def _lantern(index):
-    glass = swatch(lathe([(0.06, -0.52), (0.17, -0.36), (0.1, -0.18)], "#FFD9A0", 6), ("lamp", "magenta", "lamp", "cyan")[index % 4])
+    light = ("lamp", "magenta", "lamp", "cyan")[index % 4]
+    glass = swatch(lathe([(0.06, -0.52), (0.17, -0.36), (0.1, -0.18)], "#FFD9A0", 6), light)
     return glass + lathe([(0.12, -0.18), (0, 0)], GOLD, 6)
 
 
@@ -215,14 +216,14 @@ BAZAAR = City(
     arch=(0.5, True), wall_dressing=wall_dressing, ledge=ledge, bridge_side=bridge_side, far_house=far_house,
     banner=banner, creeper="#F06AA8",
     facades=(
-        partial(terrace_house, 6, 2, SAND, TURQUOISE),
-        partial(oriel_house, 4, 3, LIME, "#3F9A9C", CLOTHS[1]),
-        partial(domed_hall, 8, 2, SAND, LEAD),
-        partial(oriel_house, 6, 2, ROSE, WOOD, CLOTHS[3]),
-        partial(domed_hall, 6, 1, LIME, TURQUOISE),
-        partial(gatehouse, 8, "#D9A86E"),
-        partial(terrace_house, 4, 3, TERRACOTTA, CLOTHS[2]),
-        partial(oriel_house, 6, 3, "#EBC060", "#A8503C", TURQUOISE),
+        partial(terrace_house, 2, SAND, TURQUOISE),
+        partial(oriel_house, 3, LIME, "#3F9A9C", CLOTHS[1]),
+        partial(domed_hall, 2, SAND, LEAD),
+        partial(oriel_house, 2, ROSE, WOOD, CLOTHS[3]),
+        partial(domed_hall, 1, LIME, TURQUOISE),
+        partial(gatehouse, "#D9A86E"),
+        partial(terrace_house, 3, TERRACOTTA, CLOTHS[2]),
+        partial(oriel_house, 3, "#EBC060", "#A8503C", TURQUOISE),
     ),
     landmarks=(great_dome, watchtower, tiled_dome, aqueduct),
     props={

@@ -6,6 +6,7 @@ from functools import partial
 from cities import backdrop, pieces
 from cities.atlas import swatch
 from cities.bazaar import BAZAAR
+from cities.city import FACADE_WIDTHS
 from cities.harbour import HARBOUR
 from cities.street_props import LAMP_HEIGHT
 from kit.colours import faded
@@ -34,7 +35,8 @@ def _finished(name, builder):
 def builders(city):
     """For each name, a function that returns the model."""
     meshes = {**pieces.builders(city), **city.props}
-    meshes.update({f"Facade{index + 1}": builder for index, builder in enumerate(city.facades)})
+    for index, (builder, width) in enumerate(zip(city.facades, FACADE_WIDTHS)):
+        meshes[f"Facade{index + 1}"] = partial(builder, width=width)
     meshes.update({f"Landmark{index + 1}": builder for index, builder in enumerate(city.landmarks)})
     table = {name: partial(_finished, name, builder) for name, builder in meshes.items()}
     table.update({f"Backdrop{at + 1}": partial(backdrop.backdrop, city, at) for at in range(backdrop.COUNT)})

@@ -10,6 +10,8 @@ WATER_LEVEL = 2
 LANE_DEPTH = 2
 FULL_DEPTH = 8
 FRONT_EDGE = -1
+# Together they are as wide as a backdrop.
+FACADE_WIDTHS = (6, 4, 8, 6, 6, 8, 4, 6)
 
 
 @dataclass(frozen=True)
@@ -43,6 +45,7 @@ class City:
     # () -> what hangs between the arches of the quay, and the colour of the creeper that grows there.
     banner: Callable
     creeper: str
+    # One builder, taking the keyword `width`, for each of FACADE_WIDTHS.
     facades: tuple
     landmarks: tuple
     props: dict

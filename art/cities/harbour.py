@@ -43,7 +43,7 @@ def _body(width, storeys, colour, pattern, awning):
     return join([walls, windows, shop_front(width, awning), *bands]), height
 
 
-def gabled_house(kind, width, storeys, colour, roof, awning, pattern="brick"):
+def gabled_house(kind, storeys, colour, roof, awning, pattern="brick", *, width):
     """A merchant's house that turns its gable to the street."""
     body, height = _body(width, storeys, colour, pattern, awning)
     outline = _gable_outline(kind, width)
@@ -55,7 +55,7 @@ def gabled_house(kind, width, storeys, colour, roof, awning, pattern="brick"):
     return body + join([gable, trim, slopes, *lofts]).moved(y=height)
 
 
-def mansard_house(width, storeys, colour, roof, awning, pattern="plaster"):
+def mansard_house(storeys, colour, roof, awning, pattern="plaster", *, width):
     """A town house with dormers in a steep roof."""
     body, height = _body(width, storeys, colour, pattern, awning)
     dormer = prism(arch(0, 0.2, 1.1, 1.4, pointed=True), 0, 1.2, CREAM) + window(rectangle(0, 0.3, 0.7, 0.8))
@@ -70,7 +70,7 @@ def _spire(radius, height):
     return swatch(lathe([(size * radius, y * height) for size, y in profile], COPPER, 8), "floodlit")
 
 
-def turret_house(width, storeys, colour, awning):
+def turret_house(storeys, colour, awning, *, width):
     """A customs house with a copper-capped turret."""
     body, height = _body(width, storeys, colour, "brick", awning)
     turret = clad(block((-1.1, height - 0.2, -0.2), (1.1, height + 2, 2), colour), "brick", False)
@@ -211,14 +211,14 @@ HARBOUR = City(
     arch=(0.3, False), wall_dressing=wall_dressing, ledge=ledge, bridge_side=bridge_side, far_house=far_house,
     banner=banner, creeper="#8CBF55",
     facades=(
-        partial(gabled_house, "stepped", 6, 2, BRICK, COPPER, "#2F7FB8"),
-        partial(gabled_house, "bell", 4, 3, "#EBC470", TILE, "#3E7C66", "plaster"),
-        partial(mansard_house, 8, 2, "#E9DFCC", COPPER, "#B8506A"),
-        partial(gabled_house, "pointed", 6, 2, DARK_BRICK, SLATE, "#E89A32"),
-        partial(gabled_house, "bell", 6, 2, "#86AEC4", TILE, "#34486E", "plaster"),
-        partial(turret_house, 8, 2, BRICK, "#3E7C66"),
-        partial(gabled_house, "stepped", 4, 3, OCHRE_BRICK, SLATE, "#34486E"),
-        partial(mansard_house, 6, 3, BRICK, SLATE, "#E89A32", "brick"),
+        partial(gabled_house, "stepped", 2, BRICK, COPPER, "#2F7FB8"),
+        partial(gabled_house, "bell", 3, "#EBC470", TILE, "#3E7C66", "plaster"),
+        partial(mansard_house, 2, "#E9DFCC", COPPER, "#B8506A"),
+        partial(gabled_house, "pointed", 2, DARK_BRICK, SLATE, "#E89A32"),
+        partial(gabled_house, "bell", 2, "#86AEC4", TILE, "#34486E", "plaster"),
+        partial(turret_house, 2, BRICK, "#3E7C66"),
+        partial(gabled_house, "stepped", 3, OCHRE_BRICK, SLATE, "#34486E"),
+        partial(mansard_house, 3, BRICK, SLATE, "#E89A32", "brick"),
     ),
     landmarks=(church, gantry, radio_tower, warehouse),
     props={

@@ -1,11 +1,12 @@
 """The pieces she runs on. Each has its origin at the front left corner of its running surface."""
 
+import random
 from functools import partial
+from math import atan2, degrees
 
 from cities.atlas import clad, decal, swatch
 from cities.city import FULL_DEPTH, LANE_DEPTH, STREET_LEVEL
 from cities.masonry import arch, awning, beam, plate, railing, rectangle, spread, window
-from cities.street_props import foliage
 from kit.colours import mix, shade
 from kit.mesh import join
 from kit.shapes import block, box, cylinder, lathe, prism, torus
@@ -42,8 +43,14 @@ def _wall_lamp(city):
 
 
 def _creeper(city):
-    clumps = ((0.55, 0, -0.15), (0.36, -0.6, -0.05), (0.34, 0.2, -0.7), (0.2, 0.05, -1.15))
-    return join(foliage((size, size * 0.8, 0.18), (x, y, -0.08), "#2F7048", city.creeper) for size, x, y in clumps)
+    """Strands of leaves and blossom, longest in the middle."""
+    leaves = []
+    for strand, count in enumerate((2, 4, 8, 5, 9, 4, 2)):
+        for step in range(count):
+            colour = random.choice(("#3C8450", "#5FA552", city.creeper, city.creeper))
+            leaf = plate([(0, -0.18), (0.14, 0), (0, 0.12), (-0.14, 0)], 0, colour).turned(z=random.uniform(-50, 50))
+            leaves.append(leaf.moved((strand - 3) * 0.2, 0.3 - step * 0.18, random.uniform(-0.22, -0.12)))
+    return join(leaves)
 
 
 def _between_arches(city, index):
@@ -109,12 +116,15 @@ def ramp(city, depth, rise):
     body = clad(prism(wedge(-0.2, lambda _: floor), 0.02, depth - 0.02, shade(city.quay, 1.25)), "stone")
     deck = clad(prism(wedge(0, lambda y: y - 0.2), 0.3, depth - 0.3, city.paving), "paving")
     edges = [prism(wedge(0.012, lambda y: y - 0.3), z, z + 0.4, city.edge) for z in (-0.1, depth - 0.3)]
-    return join([body, deck, *edges])
+    low_end = min(rise, 0)
+    openings = [_framed_window(city, x, low_end - 2.2) for x in (1.4, RAMP_LENGTH - 1.4)]
+    hanging = _between_arches(city, 1 if rise > 0 else 2).moved(RAMP_LENGTH / 2, rise / 2 - 0.75)
+    return join([body, deck, hanging, *edges, *openings]) if depth == FULL_DEPTH else join([body, deck, *edges])
 
 
 def bridge(city, width):
     """A bridge across all lanes."""
-    deck = clad(block((0, -0.3, 0.3), (width, 0, FULL_DEPTH + 0.4), "#B89468"), "planks")
+    deck = clad(block((0, -0.3, 0.3), (width, 0, FULL_DEPTH + 0.4), "#A87E58"), "planks")
     return deck + _kerb(city, width, -0.2) + city.bridge_side(width)
 
 
@@ -144,9 +154,8 @@ def crane_platform(city):
 
 def umbrella(city):
     """A parasol, 2.6 across and 2.5 high, standing on the origin."""
-    cloth = lathe([(1.3, 1.95), (1.3, 2.12), (0.7, 2.4), (0, 2.5)], "#F4EAD5", 12)
-    cloth = cloth.with_faces(face if index % 2 else cloth.painted(city.day.zenith).faces[index]
-                             for index, face in enumerate(cloth.faces))
+    cloth = lathe([(1.3, 1.95), (1.3, 2.12), (0.7, 2.4), (0, 2.5)], city.edge, 12)
+    cloth = cloth.painted(city.water, lambda centre, _: round(degrees(atan2(centre.z, centre.x)) / 30) % 2)
     table = lathe([(0.35, 0), (0.05, 0.1), (0.05, 0.72), (0.6, 0.76), (0.6, 0.82)], city.iron, 10)
     return cloth + table + cylinder((0, 0, 0), (0, 2.2, 0), 0.04, city.edge, 5)
 
@@ -204,5 +213,5 @@ def builders(city):
     simple = {"QuayEnd": quay_end, "Scaffold": scaffold, "CranePlatform": crane_platform, "Umbrella": umbrella,
               "WaterTank": water_tank, "RoofClutter": roof_clutter, "Bench": bench}
     table.update({name: partial(builder, city) for name, builder in simple.items()})
-    table["Awning"] = partial(awning, 0, 0, 3.6, city.day.zenith)
+    table["Awning"] = partial(awning, 0, 0, 3.6, city.water)
     return table

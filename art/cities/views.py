@@ -20,7 +20,7 @@ STRETCH = (
     ("Bench", -12.5, 0.1, 8), ("Wares", 10, 0.1, 8), ("Lanterns", -6, 0, 8.6), ("Umbrella", -22, 0, 7.5),
     ("WaterTank", 25, 4, 6.3), ("Neon1", 29, 4, 6.6), ("RoofClutter", 37, 4, 6.4), ("Neon2", 43, 6, 6.6),
 )
-MOON_POSITION = (30, 29, 155)
+MOON_POSITION = (30, 26, 155)
 
 
 @lru_cache(maxsize=None)

@@ -87,8 +87,11 @@ def laser_fence():
 
 def sandbags():
     """Cover for an enemy: a wall one high and one lane deep."""
-    bags = [box((0.6, 0.34, 0.62), ("#C9B38A", "#B8A078")[(row + index) % 2], (0, 0.17 + row * 0.32, (index - (2 - row % 2) / 2) * 0.6), 0.11)
-            for row in range(3) for index in range(3 - row % 2)]
+    bags = []
+    for row, xs in enumerate(((-0.3, 0.3), (-0.24, 0.24), (0,))):
+        for lane, z in enumerate((-0.58, 0, 0.58)):
+            colour = ("#C9B38A", "#B09868")[(row + lane) % 2]
+            bags += [box((0.64, 0.36, 0.62), colour, (x, 0.17 + row * 0.32, z), 0.1) for x in xs]
     return solid("Sandbags", join(bags), on_ground=True)
 
 

@@ -5,8 +5,8 @@
     art/make.py props cities     the named areas
     art/make.py props -- Coin    what follows "--" is handed to the makers, which then make only those things
 
-An area is a folder with a make.py. One that imports bpy runs inside Blender, any other under the system's Python.
-Either way art/ is on the module path, so a maker can import `kit` and its own folder as packages.
+An area is a folder with a make.py. One that imports bpy or kit's scene runs inside Blender, any other under the
+system's Python. Either way art/ is on the module path, so a maker can import `kit` and its own folder.
 """
 
 import os
@@ -17,11 +17,12 @@ from pathlib import Path
 
 ART = Path(__file__).resolve().parent
 SYSTEM_PYTHON = "/usr/bin/python3"
+NEEDS_BLENDER = re.compile(r"^(import bpy|from kit import .*\bscene)\b", re.MULTILINE)
 
 
 def command_for(maker, arguments):
     """The command line that runs one maker."""
-    if not re.search(r"^(import|from) bpy\b", maker.read_text(), re.MULTILINE):
+    if not NEEDS_BLENDER.search(maker.read_text()):
         return [SYSTEM_PYTHON, str(maker), *arguments]
     options = ["--background", "--factory-startup", "--python-use-system-env", "--python-exit-code", "1"]
     return ["blender", *options, "--python", str(maker), "--", *arguments]
@@ -40,7 +41,7 @@ def main(words):
     environment = {**os.environ, "PYTHONPATH": str(ART), "PATH": "/usr/bin:" + os.environ["PATH"]}
     for area in areas:
         print(f"Making {area}", flush=True)
-        if subprocess.run(command_for(makers[area], words[split + 1:]), env=environment, check=False).returncode:
+        if subprocess.run(command_for(makers[area], words[split + 1 :]), env=environment, check=False).returncode:
             print(f"Making {area} failed.", file=sys.stderr)
             return 1
     return 0

@@ -15,10 +15,39 @@ from kit.shapes import polygon
 SIZE = 2048
 MARGIN = 12
 # Each pattern with the metres that one tile of it covers.
-PATTERNS = {"brick": 4, "stone": 4, "paving": 4, "tiles": 4, "ribs": 4, "planks": 4, "plaster": 4, "mosaic": 2,
-            "water": 16, "town": 8, "stripes": 4}
-CELLS = ["white", "lamp", "magenta", "cyan", "floodlit", "window0", "window1", "window2", "window3", "door", "shop0",
-         "shop1", "emblem", "sign0", "sign1", "cloth0", "cloth1", "vent"]
+PATTERNS = {
+    "brick": 4,
+    "stone": 4,
+    "paving": 4,
+    "tiles": 4,
+    "ribs": 4,
+    "planks": 4,
+    "plaster": 4,
+    "mosaic": 2,
+    "water": 16,
+    "town": 8,
+    "stripes": 4,
+}
+CELLS = [
+    "white",
+    "lamp",
+    "magenta",
+    "cyan",
+    "floodlit",
+    "window0",
+    "window1",
+    "window2",
+    "window3",
+    "door",
+    "shop0",
+    "shop1",
+    "emblem",
+    "sign0",
+    "sign1",
+    "cloth0",
+    "cloth1",
+    "vent",
+]
 WHITE = "#FFFFFF"
 TOLERANCE = 1e-3
 

@@ -51,7 +51,9 @@ def _bank(city, index):
     wall = clad(block((0, WATER_LEVEL - 0.5, BANK_EDGE), (WIDTH, BANK_LEVEL - 0.2, BANK_EDGE + 1), city.quay), "stone")
     pavement = block((0, BANK_LEVEL - 0.2, BANK_EDGE - 0.1), (WIDTH, BANK_LEVEL, FACADE_LINE + 2), city.edge)
     props = city.props
-    things = [props["Tree"]().scaled(0.85).moved(x + random.uniform(-3, 3), BANK_LEVEL, BANK_EDGE + 1.2) for x in (6, 24, 41)]
+    things = [
+        props["Tree"]().scaled(0.85).moved(x + random.uniform(-3, 3), BANK_LEVEL, BANK_EDGE + 1.2) for x in (6, 24, 41)
+    ]
     things += [props["StreetLight"]().scaled(0.8).moved(x, BANK_LEVEL, BANK_EDGE + 0.5) for x in (1, 17, 33)]
     name, position, boat_x = TRAFFIC[index]
     things += [props[name]().moved(*position), props["Boat"]().moved(boat_x, WATER_LEVEL, 30.5)]
@@ -60,8 +62,12 @@ def _bank(city, index):
 
 def _town_row(city, z, lowest, highest):
     widths = random.sample([4, 5, 5, 6, 6, 7, 7, 8], 8)
-    houses = [city.far_house(width - 0.3, random.uniform(lowest, highest))
-              .moved(sum(widths[:place]), BANK_LEVEL, z + random.uniform(0, 5)) for place, width in enumerate(widths)]
+    houses = [
+        city.far_house(width - 0.3, random.uniform(lowest, highest)).moved(
+            sum(widths[:place]), BANK_LEVEL, z + random.uniform(0, 5)
+        )
+        for place, width in enumerate(widths)
+    ]
     return join(houses)
 
 
@@ -77,8 +83,11 @@ def _skyline(city, index):
 
 def backdrop(city, index):
     """One length, in three parts so that each can be culled alone."""
-    parts = {"Water": clad(_level(WATER_LEVEL, -32, BANK_EDGE + 1, city.water), "water"),
-             "Bank": _bank(city, index), "Skyline": _skyline(city, index)}
+    parts = {
+        "Water": clad(_level(WATER_LEVEL, -32, BANK_EDGE + 1, city.water), "water"),
+        "Bank": _bank(city, index),
+        "Skyline": _skyline(city, index),
+    }
     return Node(f"Backdrop{index + 1}", children=[Node(name, swatch(mesh, "white")) for name, mesh in parts.items()])
 
 
@@ -90,14 +99,18 @@ def clouds():
             puff = sphere((radius * 1.35, radius, 1), "#FFFFFF", (offset, 0, -radius / 4), 12, 8)
             puff = puff.warped(lambda point: (point.x, max(point.y, 0), point.z))
             puff = puff.without(lambda centre, normal: centre.y <= 0 or normal.z > 0)
-            puffs.append(puff.painted(lambda point: mix("#DCE8F4", "#FFFFFF", point.y / 1.5)).scaled(size).moved(x, y, 150))
+            puffs.append(
+                puff.painted(lambda point: mix("#DCE8F4", "#FFFFFF", point.y / 1.5)).scaled(size).moved(x, y, 150)
+            )
     return join(puffs)
 
 
 def moon():
     """A full moon, five in radius, facing the camera."""
-    craters = [prism(circle(radius, 12, centre=centre), -0.2, -0.1, "#E6D8B4")
-               for radius, centre in ((1.1, (-1.6, 1.5)), (0.7, (1.9, 0.4)), (0.9, (0.2, -2.3)), (0.4, (1.0, 2.9)))]
+    craters = [
+        prism(circle(radius, 12, centre=centre), -0.2, -0.1, "#E6D8B4")
+        for radius, centre in ((1.1, (-1.6, 1.5)), (0.7, (1.9, 0.4)), (0.9, (0.2, -2.3)), (0.4, (1.0, 2.9)))
+    ]
     return sum(craters, prism(circle(5, 32), 0, 0.1, "#FFF4D6"))
 
 

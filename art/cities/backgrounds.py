@@ -12,10 +12,18 @@ from kit.paths import PICTURES
 from kit.render import Look
 from props import flyers, pick_ups, vehicles
 
-SUNSET = Look((0.8, -0.3, 0.5), "#FFB070", "#8C80B4", "#6A5068", zenith="#54489C", horizon="#FFA878", fog=(28, 170),
-              night=0.6)
-DAWN = replace(SUNSET, sun_direction=(-0.8, -0.35, 0.5), sun="#FFD0A8", sky_light="#98A0C8", zenith="#5F8FD0",
-               horizon="#FFC8C0", night=0.25)
+SUNSET = Look(
+    (0.8, -0.3, 0.5), "#FFB070", "#8C80B4", "#6A5068", zenith="#54489C", horizon="#FFA878", fog=(28, 170), night=0.6
+)
+DAWN = replace(
+    SUNSET,
+    sun_direction=(-0.8, -0.35, 0.5),
+    sun="#FFD0A8",
+    sky_light="#98A0C8",
+    zenith="#5F8FD0",
+    horizon="#FFC8C0",
+    night=0.25,
+)
 BLUE_HOUR = replace(HARBOUR.night, sun="#8C90C8", zenith="#1C2C6C", horizon="#5C58A8", fog=(50, 230))
 
 
@@ -24,10 +32,17 @@ def _coin_arc(x, z):
     return [(pick_ups.MODELS["Coin"], (x + step * 0.95, y, z), (0, step * 12, 0)) for step, y in enumerate(heights)]
 
 
-HARBOUR_CAST = ((flyers.helicopter, (4.5, 13.2, 9), (10, -105, -8)), (vehicles.police_car, (-8.6, 6, 3.5), (0, 110, 0)),
-                *_coin_arc(-3.5, 0))
-BAZAAR_CAST = ((flyers.helicopter, (-1, 14.2, 20), (10, 120, 8)), (flyers.drone, (-3.6, 10.6, 1), (15, -140, 10)),
-               (pick_ups.MODELS["Gem"], (-4.4, 7.2, 0), (0, 0, 10)), *_coin_arc(-10.6, 2))
+HARBOUR_CAST = (
+    (flyers.helicopter, (4.5, 13.2, 9), (10, -105, -8)),
+    (vehicles.police_car, (-8.6, 6, 3.5), (0, 110, 0)),
+    *_coin_arc(-3.5, 0),
+)
+BAZAAR_CAST = (
+    (flyers.helicopter, (-1, 14.2, 20), (10, 120, 8)),
+    (flyers.drone, (-3.6, 10.6, 1), (15, -140, 10)),
+    (pick_ups.MODELS["Gem"], (-4.4, 7.2, 0), (0, 0, 10)),
+    *_coin_arc(-10.6, 2),
+)
 
 
 @dataclass(frozen=True)

@@ -6,8 +6,23 @@ from functools import partial
 from cities import street_props
 from cities.atlas import WHITE, clad, decal, swatch
 from cities.city import FULL_DEPTH, LANE_DEPTH, City
-from cities.masonry import (CREAM, GOLD, arch, awning, band, beam, crate, dome, hip_roof, plate, rectangle, shop_front,
-                            spread, window, window_rows)
+from cities.masonry import (
+    CREAM,
+    GOLD,
+    arch,
+    awning,
+    band,
+    beam,
+    crate,
+    dome,
+    hip_roof,
+    plate,
+    rectangle,
+    shop_front,
+    spread,
+    window,
+    window_rows,
+)
 from kit.colours import mix, shade
 from kit.mesh import Mesh, join
 from kit.render import Look
@@ -62,8 +77,10 @@ def oriel_house(storeys, colour, timber, cloth, *, width):
 def domed_hall(domes, colour, cap, *, width):
     """An arcaded market hall or bath under a row of domes."""
     body, height = _body(width, 2, colour, "stone")
-    arches = [plate(pointed(x, 0, 1.75, 2.45), -0.03, TERRACOTTA) + decal("shop0", pointed(x, 0, 1.35, 2.15), -0.06)
-              for x in spread(width, width // 2)]
+    arches = [
+        plate(pointed(x, 0, 1.75, 2.45), -0.03, TERRACOTTA) + decal("shop0", pointed(x, 0, 1.35, 2.15), -0.06)
+        for x in spread(width, width // 2)
+    ]
     frieze = clad(block((0, height - 0.5, -0.06), (width, height, 0), WHITE), "mosaic")
     radius = min(width / domes * 0.44, 2.4)
     drum = lathe([(radius + 0.12, 0), (radius + 0.12, 0.6)], LIME, 10) + dome(radius, cap, 10).moved(y=0.6)
@@ -130,17 +147,22 @@ def banner():
 def aqueduct():
     """Two tiers of ancient arches."""
     piers = [block((x - 0.5, 0, 0), (x + 0.5, 11, 1.5), SAND) for x in range(-9, 10, 3)]
-    haunches = [prism([(x, y - 1.6), (x + 1.5, y), (x - 1.5, y)], 0.1, 1.4, SAND) for x in range(-9, 10, 3) for y in (7, 11)]
+    haunches = [
+        prism([(x, y - 1.6), (x + 1.5, y), (x - 1.5, y)], 0.1, 1.4, SAND) for x in range(-9, 10, 3) for y in (7, 11)
+    ]
     courses = [block((-10.5, y, -0.1), (10.5, y + 0.8, 1.6), LIME) for y in (7, 11)]
     return swatch(join([*piers, *haunches, *courses]), "floodlit")
 
 
 def wall_dressing(width, colour):
     """Corner stones, bands of tiles, shutters and carpets out to air."""
-    quoins = [clad(block((x, -16, -0.06), (x + 0.26, -0.24, 0), mix(colour, LIME, 0.6)), "stone")
-              for x in (0, width - 0.26)]
-    friezes = [clad(block((0.26, y - 0.25, -0.05), (width - 0.26, y, 0), WHITE), "mosaic", scale=0.5)
-               for y in (-2.0, -6.0, -10.0)]
+    quoins = [
+        clad(block((x, -16, -0.06), (x + 0.26, -0.24, 0), mix(colour, LIME, 0.6)), "stone") for x in (0, width - 0.26)
+    ]
+    friezes = [
+        clad(block((0.26, y - 0.25, -0.05), (width - 0.26, y, 0), WHITE), "mosaic", scale=0.5)
+        for y in (-2.0, -6.0, -10.0)
+    ]
     joists = [box((0.16, 0.16, 0.3), WOOD, (x, -0.33, -0.1)) for x in range(2, width, 2)]
     bays = spread(width, width // 2)
     carpets = [_carpet(x, -1.78 - index % 2 * 2, 1.0, 1.0, -0.18) for index, x in enumerate(bays[1::3])]
@@ -156,16 +178,20 @@ def ledge(width, height, variant):
     """Carpet-covered crates for the lowest platforms, market stalls for the others."""
     if height == 1:
         chest = crate(1.96, 1, 1.92, "#A8703F").moved(0.02, -1, 0.04)
-        return join(chest.moved(x - 1) + _carpet(x, 0.01, 1.2, 0.8, -0.02)
-                    + _carpet(x, 1.9, 1.2, 1.92, -0.012).turned(x=90) for x in spread(width, width // 2))
+        return join(
+            chest.moved(x - 1) + _carpet(x, 0.01, 1.2, 0.8, -0.02) + _carpet(x, 1.9, 1.2, 1.92, -0.012).turned(x=90)
+            for x in spread(width, width // 2)
+        )
     cloth = CLOTHS[variant % len(CLOTHS)]
     roof = clad(block((0, -0.14, 0.1), (width, 0, LANE_DEPTH), mix(cloth, CREAM, 0.25)), "stripes")
     trim = block((0, -0.14, -0.02), (width, 0.012, 0.12), CREAM) + awning(width / 2, -0.12, width, cloth, 0.25, 0.15)
     back = clad(block((0.05, -height, 0.9), (width - 0.05, -0.14, 1.95), shade(WOOD, 0.9)), "planks")
     posts = [block((x, -height, 0.05), (x + 0.14, -0.14, 0.19), WOOD) for x in (0.02, width - 0.16)]
     counter = clad(block((0.16, -height, 0.08), (width - 0.16, 0.65 - height, 0.9), "#B9834E"), "planks")
-    bowls = [_spice_bowl(SPICES[index % 4]).moved(x + 0.2, 0.65 - height, 0.38)
-             for index, x in enumerate(spread(width - 0.4, round(width * 1.4)))]
+    bowls = [
+        _spice_bowl(SPICES[index % 4]).moved(x + 0.2, 0.65 - height, 0.38)
+        for index, x in enumerate(spread(width - 0.4, round(width * 1.4)))
+    ]
     carpets = [_carpet(x, -0.4, 1.4, height - 1.2, 0.87) for x in spread(width, width // 2)]
     return join([roof, trim, back, counter, *posts, *bowls, *carpets])
 
@@ -177,10 +203,15 @@ def bridge_side(width):
     for x in spread(width, spans):
         curve = arch(x, -6, 4.8, 5.1, 0.42, steps=8)[2:]
         for outer, inner in zip(curve, curve[1:]):
-            parts.append(clad(prism([inner, outer, (outer[0], -0.3), (inner[0], -0.3)], 0, FULL_DEPTH, SAND), "stone")
-                         .without(lambda _, normal: abs(normal.x) > 0.999 or normal.y > 0.9))
+            parts.append(
+                clad(prism([inner, outer, (outer[0], -0.3), (inner[0], -0.3)], 0, FULL_DEPTH, SAND), "stone").without(
+                    lambda _, normal: abs(normal.x) > 0.999 or normal.y > 0.9
+                )
+            )
             parts.append(beam((*outer, 0), (*inner, 0), 0.3, TERRACOTTA))
-        parts += [clad(block((left, -6, 0), (left + 0.6, -0.3, FULL_DEPTH), SAND), "stone") for left in (x - 3, x + 2.4)]
+        parts += [
+            clad(block((left, -6, 0), (left + 0.6, -0.3, FULL_DEPTH), SAND), "stone") for left in (x - 3, x + 2.4)
+        ]
     return join(parts)
 
 
@@ -209,12 +240,34 @@ def pottery():
 BAZAAR = City(
     name="Bazaar",
     day=Look((0.55, -0.62, 0.56), "#F4DCB4", "#A8AECC", "#8C7478", zenith="#58B0DD", horizon="#FBE6C8", fog=(40, 180)),
-    night=Look((-0.4, -0.72, 0.56), "#8478B0", "#6A5A94", "#624460", zenith="#1E1238", horizon="#5B2F66",
-               fog=(40, 180), night=1.0),
-    signs=("KAHVE", "PAZAR"), window_frame="#6A4430", glass="#2F5470", edge="#FAF0DA", paving="#C4AE94", quay="#C89E74",
-    water="#38CCD0", iron=IRON, roof_top="#C89470", walls=(SAND, TERRACOTTA, ROSE), wall_pattern="plaster",
-    arch=(0.5, True), wall_dressing=wall_dressing, ledge=ledge, bridge_side=bridge_side, far_house=far_house,
-    banner=banner, creeper="#F06AA8",
+    night=Look(
+        (-0.4, -0.72, 0.56),
+        "#8478B0",
+        "#6A5A94",
+        "#624460",
+        zenith="#1E1238",
+        horizon="#5B2F66",
+        fog=(40, 180),
+        night=1.0,
+    ),
+    signs=("KAHVE", "PAZAR"),
+    window_frame="#6A4430",
+    glass="#2F5470",
+    edge="#FAF0DA",
+    paving="#C4AE94",
+    quay="#C89E74",
+    water="#38CCD0",
+    iron=IRON,
+    roof_top="#C89470",
+    walls=(SAND, TERRACOTTA, ROSE),
+    wall_pattern="plaster",
+    arch=(0.5, True),
+    wall_dressing=wall_dressing,
+    ledge=ledge,
+    bridge_side=bridge_side,
+    far_house=far_house,
+    banner=banner,
+    creeper="#F06AA8",
     facades=(
         partial(terrace_house, 2, SAND, TURQUOISE),
         partial(oriel_house, 3, LIME, "#3F9A9C", CLOTHS[1]),

@@ -6,8 +6,21 @@ from functools import partial
 from cities import street_props
 from cities.atlas import clad, decal, swatch
 from cities.city import FULL_DEPTH, LANE_DEPTH, City
-from cities.masonry import (CREAM, GOLD, arch, band, beam, crate, hip_roof, plate, rectangle, shop_front, spread,
-                            window, window_rows)
+from cities.masonry import (
+    CREAM,
+    GOLD,
+    arch,
+    band,
+    beam,
+    crate,
+    hip_roof,
+    plate,
+    rectangle,
+    shop_front,
+    spread,
+    window,
+    window_rows,
+)
 from kit.colours import mix, shade
 from kit.mesh import join
 from kit.render import Look
@@ -24,8 +37,16 @@ STOREY = 2.1
 def _gable_outline(kind, width):
     """The right half of a gable, from the eaves up to the middle, as shares of the width."""
     shares = {
-        "stepped": [(0.5, 0), (0.5, 0.13), (0.37, 0.13), (0.37, 0.28), (0.24, 0.28), (0.24, 0.43), (0.11, 0.43),
-                    (0.11, 0.58)],
+        "stepped": [
+            (0.5, 0),
+            (0.5, 0.13),
+            (0.37, 0.13),
+            (0.37, 0.28),
+            (0.24, 0.28),
+            (0.24, 0.43),
+            (0.11, 0.43),
+            (0.11, 0.58),
+        ],
         "bell": [(0.5, 0), (0.5, 0.07), (0.36, 0.13), (0.27, 0.26), (0.24, 0.44), (0.15, 0.54), (0.05, 0.58)],
         "pointed": [(0.5, 0), (0.5, 0.05), (0.07, 0.52), (0.07, 0.62)],
     }[kind]
@@ -82,15 +103,31 @@ def church():
     """A brick church with a tall copper spire."""
     tower = clad(block((-1.8, 0, 0), (1.8, 11, 3.6), BRICK), "brick", False, 2)
     tower += decal("emblem", rectangle(0, 8.6, 2, 2), -0.05) + window(arch(0, 4.5, 1.2, 3, pointed=True))
-    nave = block((1.8, 0, 0.4), (11, 6.5, 5), DARK_BRICK) + prism([(0, 6.5), (5.4, 6.5), (2.7, 9.6)], 1.8, 11.2, COPPER, "x")
+    nave = block((1.8, 0, 0.4), (11, 6.5, 5), DARK_BRICK) + prism(
+        [(0, 6.5), (5.4, 6.5), (2.7, 9.6)], 1.8, 11.2, COPPER, "x"
+    )
     lights = [window(arch(x, 2.5, 1, 3.2, pointed=True), 0.35) for x in (3.5, 5.5, 7.5, 9.5)]
     return join([tower, nave, _spire(2.3, 8).moved(0, 11, 1.8), *lights])
 
 
 def radio_tower():
     """A concrete mast with a lit gallery."""
-    shaft = lathe([(1.3, 0), (0.7, 6), (0.5, 13), (2.2, 14), (2.3, 14.2), (2.3, 14.8), (0.5, 15.4), (1.3, 16.2),
-                   (0.3, 16.7), (0, 22)], "#E4E6E4", 10)
+    shaft = lathe(
+        [
+            (1.3, 0),
+            (0.7, 6),
+            (0.5, 13),
+            (2.2, 14),
+            (2.3, 14.2),
+            (2.3, 14.8),
+            (0.5, 15.4),
+            (1.3, 16.2),
+            (0.3, 16.7),
+            (0, 22),
+        ],
+        "#E4E6E4",
+        10,
+    )
     return swatch(shaft, "floodlit") + swatch(lathe([(2.35, 14.25), (2.35, 14.7)], SLATE, 10, caps=False), "cyan")
 
 
@@ -99,7 +136,9 @@ def gantry():
     blue = "#3F78B0"
     frame = [beam((x, 0, 0), (x, 11, 0), 0.6, blue) for x in (-2.5, 2.5)]
     frame += [beam((-6, 11, 0), (10, 11, 0), 0.8, TILE), beam((-2.5, 6, 0), (2.5, 6, 0), 0.5, blue)]
-    frame += [beam((x, y, 0), (1.5, 15.5, 0), size, blue) for x, y, size in ((-5.5, 11, 0.2), (2.5, 11, 0.4), (9, 11, 0.2))]
+    frame += [
+        beam((x, y, 0), (1.5, 15.5, 0), size, blue) for x, y, size in ((-5.5, 11, 0.2), (2.5, 11, 0.4), (9, 11, 0.2))
+    ]
     frame += [beam((-2.5, 6, 0), (2.5, 11, 0), 0.3, blue), box((3, 1.4, 2), CREAM, (-3, 12, 0))]
     load = box((3.4, 1.4, 1.4), GOLD, (6.5, 8, 0)) + beam((6.5, 8, 0), (6.5, 11, 0), 0.12, IRON)
     return join([*frame, load, swatch(sphere(0.35, "#FFFFFF", (1.5, 15.7, 0), 4, 2), "magenta")])
@@ -117,16 +156,20 @@ def far_house(width, height):
 
 def _window_box():
     leaves = street_props.foliage((0.55, 0.18, 0.16), (0, 0.16, 0), "#2F7048", "#7CB850")
-    blooms = [sphere(0.08, ("#FF8FB0", CREAM)[step % 2], (step * 0.19, 0.2 + step % 2 * 0.07, -0.13), 4, 2)
-              for step in range(-2, 3)]
+    blooms = [
+        sphere(0.08, ("#FF8FB0", CREAM)[step % 2], (step * 0.19, 0.2 + step % 2 * 0.07, -0.13), 4, 2)
+        for step in range(-2, 3)
+    ]
     return join([box((1, 0.2, 0.24), IRON), leaves, *blooms])
 
 
 def banner():
     """A pennant in the city's colours, for the quay wall."""
     cloth = plate([(-0.3, -1.5), (0, -1.3), (0.3, -1.5), (0.3, 0), (-0.3, 0)], 0, "#2F6CB0")
-    waves = [plate([(-0.2, y), (0, y - 0.1), (0.2, y), (0.2, y + 0.1), (0, y), (-0.2, y + 0.1)], -0.01, colour)
-             for y, colour in ((-0.45, GOLD), (-0.68, CREAM), (-0.91, CREAM))]
+    waves = [
+        plate([(-0.2, y), (0, y - 0.1), (0.2, y), (0.2, y + 0.1), (0, y), (-0.2, y + 0.1)], -0.01, colour)
+        for y, colour in ((-0.45, GOLD), (-0.68, CREAM), (-0.91, CREAM))
+    ]
     return join([cloth, *waves])
 
 
@@ -143,7 +186,9 @@ def wall_dressing(width, colour):
     piers = [clad(block((x, -16, -0.1), (x + 0.3, -0.24, 0), shade(colour, 0.72)), "brick") for x in (0, width - 0.3)]
     teeth = [block((x - 0.1, -0.4, -0.13), (x + 0.1, -0.24, 0), CREAM) for x in spread(width, width * 2)]
     courses = [block((0.3, y - 0.1, -0.05), (width - 0.3, y + 0.06, 0), SLATE) for y in (-2.16, -6.16, -10.16)]
-    pipe = cylinder((2, -16, -0.12), (2, -0.6, -0.12), 0.07, COPPER, 5) + box((0.2, 0.25, 0.2), COPPER, (2, -0.55, -0.12))
+    pipe = cylinder((2, -16, -0.12), (2, -0.6, -0.12), 0.07, COPPER, 5) + box(
+        (0.2, 0.25, 0.2), COPPER, (2, -0.55, -0.12)
+    )
     flowers = [_window_box().moved(x, -1.78, -0.26) for x in spread(width, width // 2)[1::3]]
     return join([*piers, *teeth, *courses, pipe, *flowers])
 
@@ -151,12 +196,20 @@ def wall_dressing(width, colour):
 def _container(width, height, colour):
     frame = shade(colour, 0.62)
     body = clad(block((0.05, 0, 0.08), (width - 0.05, height - 0.02, LANE_DEPTH - 0.08), colour), "ribs")
-    posts = [block((x, 0, z), (x + 0.16, height - 0.1, z + 0.16), frame) for x in (0, width - 0.16) for z in (0.02, 1.82)]
+    posts = [
+        block((x, 0, z), (x + 0.16, height - 0.1, z + 0.16), frame) for x in (0, width - 0.16) for z in (0.02, 1.82)
+    ]
     rails = [block((0, height - 0.14, z), (width, height, z + 0.18), mix(colour, CREAM, 0.75)) for z in (0, 1.82)]
     foot = block((0.16, 0, 0.03), (width - 0.16, 0.14, 0.1), frame)
     x, y = width - 0.9, height / 2
-    mark = [plate([(x + step, y - 0.3), (x + step + 0.16, y - 0.3), (x + step + 0.4, y + 0.3), (x + step + 0.24, y + 0.3)],
-                  0.06, CREAM) for step in (-0.5, -0.24, 0.02)]
+    mark = [
+        plate(
+            [(x + step, y - 0.3), (x + step + 0.16, y - 0.3), (x + step + 0.4, y + 0.3), (x + step + 0.24, y + 0.3)],
+            0.06,
+            CREAM,
+        )
+        for step in (-0.5, -0.24, 0.02)
+    ]
     return join([body, foot, *posts, *rails, *mark])
 
 
@@ -164,11 +217,17 @@ def ledge(width, height, variant):
     """Crates for the lowest platforms, containers for the others."""
     if height == 1:
         woods = ("#B98650", "#A67444")
-        return join(crate(1.96, 1, 1.92, woods[(index + variant) % 2]).moved(index * 2 + 0.02, -1, 0.04)
-                    for index in range(width // 2))
+        return join(
+            crate(1.96, 1, 1.92, woods[(index + variant) % 2]).moved(index * 2 + 0.02, -1, 0.04)
+            for index in range(width // 2)
+        )
     tiers = height - 1
-    return join(_container(width, height / tiers, CONTAINERS[(variant + tier * 2) % len(CONTAINERS)])
-                .moved(y=-height / tiers * (tier + 1)) for tier in range(tiers))
+    return join(
+        _container(width, height / tiers, CONTAINERS[(variant + tier * 2) % len(CONTAINERS)]).moved(
+            y=-height / tiers * (tier + 1)
+        )
+        for tier in range(tiers)
+    )
 
 
 def bridge_side(width):
@@ -194,22 +253,51 @@ def _bunting(index):
 
 def cargo():
     """Crates, a cask and a life ring."""
-    cask = lathe([(0.34, 0), (0.42, 0.3), (0.43, 0.38), (0.43, 0.62), (0.42, 0.7), (0.34, 1)],
-                 ["#8A5C3A", IRON, "#8A5C3A", IRON, "#8A5C3A"], 10)
+    cask = lathe(
+        [(0.34, 0), (0.42, 0.3), (0.43, 0.38), (0.43, 0.62), (0.42, 0.7), (0.34, 1)],
+        ["#8A5C3A", IRON, "#8A5C3A", IRON, "#8A5C3A"],
+        10,
+    )
     ring = torus(0.28, 0.09, "#F08A3C", 10, 5).turned(x=75).moved(-0.9, 0.38, -0.65)
-    return crate(1.3, 1, 1, "#B98650").moved(-1.5, 0, -0.5) + crate(0.8, 0.7, 0.8, "#A67444").moved(-1.2, 1, -0.4) \
-        + cask.moved(0.4) + ring
+    return (
+        crate(1.3, 1, 1, "#B98650").moved(-1.5, 0, -0.5)
+        + crate(0.8, 0.7, 0.8, "#A67444").moved(-1.2, 1, -0.4)
+        + cask.moved(0.4)
+        + ring
+    )
 
 
 HARBOUR = City(
     name="Harbour",
     day=Look((0.5, -0.68, 0.54), "#F0E0C4", "#A6B6D4", "#7C7888", zenith="#6DB7E8", horizon="#D4E8F2", fog=(34, 175)),
-    night=Look((-0.4, -0.72, 0.56), "#7C88B8", "#626C9E", "#54486A", zenith="#101A3A", horizon="#35407A",
-               fog=(34, 175), night=1.0),
-    signs=("HAFEN", "KINO"), window_frame="#F4EAD5", glass="#35587C", edge="#F1E8D4", paving="#A2A6AE", quay="#8890A2",
-    water="#48B0CC", iron=IRON, roof_top="#8494AA", walls=(BRICK, OCHRE_BRICK, DARK_BRICK), wall_pattern="brick",
-    arch=(0.3, False), wall_dressing=wall_dressing, ledge=ledge, bridge_side=bridge_side, far_house=far_house,
-    banner=banner, creeper="#8CBF55",
+    night=Look(
+        (-0.4, -0.72, 0.56),
+        "#7C88B8",
+        "#626C9E",
+        "#54486A",
+        zenith="#101A3A",
+        horizon="#35407A",
+        fog=(34, 175),
+        night=1.0,
+    ),
+    signs=("HAFEN", "KINO"),
+    window_frame="#F4EAD5",
+    glass="#35587C",
+    edge="#F1E8D4",
+    paving="#A2A6AE",
+    quay="#8890A2",
+    water="#48B0CC",
+    iron=IRON,
+    roof_top="#8494AA",
+    walls=(BRICK, OCHRE_BRICK, DARK_BRICK),
+    wall_pattern="brick",
+    arch=(0.3, False),
+    wall_dressing=wall_dressing,
+    ledge=ledge,
+    bridge_side=bridge_side,
+    far_house=far_house,
+    banner=banner,
+    creeper="#8CBF55",
     facades=(
         partial(gabled_house, "stepped", 2, BRICK, COPPER, "#2F7FB8"),
         partial(gabled_house, "bell", 3, "#EBC470", TILE, "#3E7C66", "plaster"),

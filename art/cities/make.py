@@ -1,7 +1,5 @@
 """Makes the two city kits. "Preview" on the command line renders game views instead."""
 
-import bpy  # noqa: F401 (marks this maker as one that runs in Blender)
-
 from cities import backgrounds, textures, views
 from cities.catalogue import CITIES, builders, model
 from kit import scene

@@ -108,8 +108,10 @@ def crate(width, height, depth, colour):
 
 def hull(length, width, height, colours):
     """A boat's hull along x, with a colour for its waterline, its side and its rail."""
+
     def ring(y, size):
         outline = [(-0.5, -0.3), (-0.36, -0.5), (0.26, -0.5), (0.42, -0.3), (0.54, 0)]
         outline += [(x, -z) for x, z in outline[-2::-1]]
         return [(x * length * size, y * (1 + max(x, 0) ** 2 * 1.3), z * width * size) for x, z in outline]
+
     return loft([ring(-0.2, 0.86), ring(height * 0.25, 0.91), ring(height * 0.85, 0.99), ring(height, 1)], colours)

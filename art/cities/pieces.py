@@ -30,8 +30,10 @@ def _quay_bay(city, x):
     surround = clad(prism(arch(x, -4.6, 2.9, 3.7, *city.arch, 8), front - 0.1, front, shade(city.quay, 1.5)), "stone")
     hollow = plate(arch(x, -4.6, 2.2, 3.35, *city.arch, 8), front - 0.11, city.quay)
     hollow = hollow.painted(lambda point: mix(shade(city.water, 0.3), shade(city.quay, 0.14), (point.y + 4.6) / 2.5))
-    bars = [plate(rectangle(x + step * 0.4, -4.6, 0.07, 3.25 - abs(step) ** 2 * 0.1), front - 0.13, city.iron)
-            for step in range(-2, 3)]
+    bars = [
+        plate(rectangle(x + step * 0.4, -4.6, 0.07, 3.25 - abs(step) ** 2 * 0.1), front - 0.13, city.iron)
+        for step in range(-2, 3)
+    ]
     keystone = box((0.34, 0.55, 0.2), city.edge, (x, -1.02, front - 0.12), taper=(1.35, 1))
     return join([surround, hollow, keystone, *bars])
 
@@ -76,8 +78,10 @@ def street(city, width):
 
 def quay_end(city):
     """Marks the edge of a pit: a warning stripe across the street and mooring piles in front. Centred on the edge."""
-    stripes = [block((-0.14, -0.34, z - APRON), (0.14, 0.02, z + 0.9 - APRON), ("#FFC72C", "#2A3040")[index % 2])
-               for index, z in enumerate(step * 0.9 for step in range(10))]
+    stripes = [
+        block((-0.14, -0.34, z - APRON), (0.14, 0.02, z + 0.9 - APRON), ("#FFC72C", "#2A3040")[index % 2])
+        for index, z in enumerate(step * 0.9 for step in range(10))
+    ]
     profile = [(0.2, -STREET_LEVEL), (0.2, -0.5), (0.2, -0.15), (0.12, -0.05)]
     pile = lathe(profile, ["#5C4636", city.edge, city.edge], 8) + torus(0.22, 0.05, ROPE, 8, 4).moved(y=-0.9)
     return join([*stripes, pile.moved(0, 0, -APRON - 0.3)])
@@ -110,8 +114,10 @@ def stack(city, width, height):
 
 def ramp(city, depth, rise):
     """A stone ramp whose surface starts at the origin and rises (or falls) to the right."""
+
     def wedge(top, bottom):
         return [(0, bottom(0)), (RAMP_LENGTH, bottom(rise)), (RAMP_LENGTH, rise + top), (0, top)]
+
     floor = min(rise, 0) - STREET_LEVEL - RAMP_RISE
     body = clad(prism(wedge(-0.2, lambda _: floor), 0.02, depth - 0.02, shade(city.quay, 1.25)), "stone")
     deck = clad(prism(wedge(0, lambda y: y - 0.2), 0.3, depth - 0.3, city.paving), "paving")
@@ -146,8 +152,10 @@ def crane_platform(city):
     """A one-lane pallet, four wide, that hangs from far above."""
     hook = (2, 4.2, LANE_DEPTH)
     slings = [beam((x, 0, LANE_DEPTH - 0.05), hook, 0.05, "#2A3040") for x in (0.1, 3.9)]
-    girder = [block((index * 0.5, -0.5, 0), (index * 0.5 + 0.5, -0.2, LANE_DEPTH), ("#FFC72C", "#2A3040")[index % 2])
-              for index in range(8)]
+    girder = [
+        block((index * 0.5, -0.5, 0), (index * 0.5 + 0.5, -0.2, LANE_DEPTH), ("#FFC72C", "#2A3040")[index % 2])
+        for index in range(8)
+    ]
     pulley = box((0.5, 0.7, 0.3), "#FFC72C", hook, 0.1) + beam(hook, (2, 24, LANE_DEPTH), 0.07, "#2A3040")
     return join([_deck(city, 4), pulley, *slings, *girder])
 
@@ -190,8 +198,10 @@ def roof_clutter(city):
 def bench(city):
     """A bench beside a litter basket."""
     slats = [box((1.8, 0.07, 0.5), "#B9834E", (0, 0.45, 0)), box((1.8, 0.34, 0.06), "#B9834E", (0, 0.78, 0.26))]
-    legs = [prism([(-0.25, 0), (0.32, 0), (0.32, 0.9), (0.2, 0.42), (-0.2, 0.42)], x, x + 0.08, city.iron, "x")
-            for x in (-0.78, 0.7)]
+    legs = [
+        prism([(-0.25, 0), (0.32, 0), (0.32, 0.9), (0.2, 0.42), (-0.2, 0.42)], x, x + 0.08, city.iron, "x")
+        for x in (-0.78, 0.7)
+    ]
     return join([*slats, *legs, lathe([(0.18, 0), (0.25, 0.7), (0.2, 0.7)], city.iron, 8).moved(1.4)])
 
 
@@ -210,8 +220,15 @@ def builders(city):
         table[f"{prefix}RampDown"] = partial(ramp, city, depth, -RAMP_RISE)
     table.update({f"Bridge{width}": partial(bridge, city, width) for width in (6, 12)})
     table.update({f"Neon{index + 1}": partial(neon_sign, city, f"sign{index}") for index in range(2)})
-    simple = {"QuayEnd": quay_end, "Scaffold": scaffold, "CranePlatform": crane_platform, "Umbrella": umbrella,
-              "WaterTank": water_tank, "RoofClutter": roof_clutter, "Bench": bench}
+    simple = {
+        "QuayEnd": quay_end,
+        "Scaffold": scaffold,
+        "CranePlatform": crane_platform,
+        "Umbrella": umbrella,
+        "WaterTank": water_tank,
+        "RoofClutter": roof_clutter,
+        "Bench": bench,
+    }
     table.update({name: partial(builder, city) for name, builder in simple.items()})
     table["Awning"] = partial(awning, 0, 0, 3.6, city.water)
     return table

@@ -24,8 +24,10 @@ def street_light(iron, sides):
 
 def foliage(radii, at, dark, light):
     """A faceted clump of leaves, lighter on top."""
+
     def roughen(point):
         return point + Vector([random.uniform(-0.1, 0.1) * radius for radius in radii])
+
     clump = sphere(radii, dark, sides=7, bands=4, smooth=False).warped(roughen)
     return clump.painted(lambda point: mix(dark, light, point.y / radii[1] / 2 + 0.5)).moved(*at)
 
@@ -57,8 +59,10 @@ def pennant(colour):
 def _cabin(length, width, y, height, colour):
     """A deck house or a coach with a row of lit windows."""
     count = round(length / 0.95)
-    panes = [decal("window0", rectangle(x - length / 2, y + height * 0.3, 0.7, height * 0.55), -width / 2 - 0.02)
-             for x in spread(length, count)]
+    panes = [
+        decal("window0", rectangle(x - length / 2, y + height * 0.3, 0.7, height * 0.55), -width / 2 - 0.02)
+        for x in spread(length, count)
+    ]
     return join([box((length, height, width), colour, (0, y + height / 2, 0)), *panes])
 
 
@@ -95,6 +99,10 @@ def crane(colour):
     zigzag = [(head if step % 2 else foot).lerp(tip, step / 9) for step in range(9)]
     jib = [beam(foot, tip, 0.2, colour), beam(head, tip, 0.2, colour)]
     jib += [beam(start, end, 0.1, colour) for start, end in zip(zigzag, zigzag[1:])]
-    stays = [beam((-0.2, 5.9, 0), peak, 0.2, colour), beam(peak, tip, 0.06, DARK), beam(peak, (-2.2, 5.4, 0), 0.1, DARK)]
+    stays = [
+        beam((-0.2, 5.9, 0), peak, 0.2, colour),
+        beam(peak, tip, 0.06, DARK),
+        beam(peak, (-2.2, 5.4, 0), 0.1, DARK),
+    ]
     load = beam(tip, (6.5, 7.6, 0), 0.06, DARK) + box((0.4, 0.6, 0.3), GOLD, (6.5, 7.4, 0))
     return join([*legs, house, *jib, *stays, load, swatch(sphere(0.2, "#FFFFFF", tip, 4, 2), "magenta")])

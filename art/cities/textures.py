@@ -155,6 +155,7 @@ def _plain(colour, light):
     def paint(canvas, glow):
         canvas.rectangle(0, 0, 1, 1, colour)
         glow.rectangle(0, 0, 1, 1, light)
+
     return paint
 
 
@@ -168,9 +169,14 @@ def _painters(city):
         "planks": lambda canvas, _: _courses(canvas, 1, 12, 0.004, 0.62),
         "ribs": lambda canvas, _: _bars(canvas, 12, (1, 0.93, 0.93, 0.72, 0.83, 0.83)),
         "stripes": lambda canvas, _: _bars(canvas, 6, (1, 0.7)),
-        "plaster": _plaster, "mosaic": _mosaic, "water": _water, "town": _town,
-        "white": _plain("#FFFFFF", "#000000"), "lamp": _plain("#FFFFFF", "#FFC878"),
-        "magenta": _plain("#FF8FC0", "#FF4F9A"), "cyan": _plain("#9FEAF5", "#2ED3F0"),
+        "plaster": _plaster,
+        "mosaic": _mosaic,
+        "water": _water,
+        "town": _town,
+        "white": _plain("#FFFFFF", "#000000"),
+        "lamp": _plain("#FFFFFF", "#FFC878"),
+        "magenta": _plain("#FF8FC0", "#FF4F9A"),
+        "cyan": _plain("#9FEAF5", "#2ED3F0"),
         "floodlit": _plain("#FFFFFF", "#9A7040"),
         **{f"window{at}": lambda canvas, glow, at=at: _window(canvas, glow, city, at) for at in range(4)},
         **{f"shop{at}": lambda canvas, glow: _shop(canvas, glow, city) for at in range(2)},
@@ -178,7 +184,9 @@ def _painters(city):
         "sign1": lambda canvas, glow: _sign(canvas, glow, city.signs[1], "#4FE0F0"),
         "cloth0": lambda canvas, _: _cloth(canvas, "#A8384A", "#27406E", "#F3D9A0"),
         "cloth1": lambda canvas, _: _cloth(canvas, "#1F8A8E", "#C8683F", "#F6EBD2"),
-        "door": _door, "emblem": _emblem, "vent": _vent,
+        "door": _door,
+        "emblem": _emblem,
+        "vent": _vent,
     }
 
 

@@ -10,15 +10,37 @@ from kit.node import Node
 
 # Pieces as (name, x, height above the street, z).
 STRETCH = (
-    ("Street16", -32, 0, FRONT_EDGE), ("Street16", -16, 0, FRONT_EDGE), ("Street4", 0, 0, FRONT_EDGE),
-    ("QuayEnd", 4, 0, FRONT_EDGE), ("QuayEnd", 7.5, 0, FRONT_EDGE), ("Street16", 7.5, 0, FRONT_EDGE),
-    ("Ledge4x2", -3, 2, 5), ("Ledge2x1", -5, 1, 5), ("Ledge6x3", -19, 3, 5), ("RampUp", 11, 0, FRONT_EDGE),
-    ("Roof6", 17, 2, FRONT_EDGE), ("Roof8", 23, 4, FRONT_EDGE), ("Roof12", 34, 4, FRONT_EDGE),
-    ("HalfRoof6", 40, 6, 3), ("Roof4", 46, 2, FRONT_EDGE), ("Bridge12", 50, 0, FRONT_EDGE),
-    ("Street16", 62, 0, FRONT_EDGE), ("Stack4x2", 66, 2, FRONT_EDGE), ("Scaffold", 71, 3, 3),
-    ("StreetLight", -7, 0, 7.6), ("StreetLight", 2.8, 0, 7.6), ("StreetLight", 63, 0, 7.6), ("Tree", -10, 0, 8.2),
-    ("Bench", -12.5, 0.1, 8), ("Wares", 10, 0.1, 8), ("Lanterns", -6, 0, 8.6), ("Umbrella", -22, 0, 7.5),
-    ("WaterTank", 25, 4, 6.3), ("Neon1", 29, 4, 6.6), ("RoofClutter", 37, 4, 6.4), ("Neon2", 43, 6, 6.6),
+    ("Street16", -32, 0, FRONT_EDGE),
+    ("Street16", -16, 0, FRONT_EDGE),
+    ("Street4", 0, 0, FRONT_EDGE),
+    ("QuayEnd", 4, 0, FRONT_EDGE),
+    ("QuayEnd", 7.5, 0, FRONT_EDGE),
+    ("Street16", 7.5, 0, FRONT_EDGE),
+    ("Ledge4x2", -3, 2, 5),
+    ("Ledge2x1", -5, 1, 5),
+    ("Ledge6x3", -19, 3, 5),
+    ("RampUp", 11, 0, FRONT_EDGE),
+    ("Roof6", 17, 2, FRONT_EDGE),
+    ("Roof8", 23, 4, FRONT_EDGE),
+    ("Roof12", 34, 4, FRONT_EDGE),
+    ("HalfRoof6", 40, 6, 3),
+    ("Roof4", 46, 2, FRONT_EDGE),
+    ("Bridge12", 50, 0, FRONT_EDGE),
+    ("Street16", 62, 0, FRONT_EDGE),
+    ("Stack4x2", 66, 2, FRONT_EDGE),
+    ("Scaffold", 71, 3, 3),
+    ("StreetLight", -7, 0, 7.6),
+    ("StreetLight", 2.8, 0, 7.6),
+    ("StreetLight", 63, 0, 7.6),
+    ("Tree", -10, 0, 8.2),
+    ("Bench", -12.5, 0.1, 8),
+    ("Wares", 10, 0.1, 8),
+    ("Lanterns", -6, 0, 8.6),
+    ("Umbrella", -22, 0, 7.5),
+    ("WaterTank", 25, 4, 6.3),
+    ("Neon1", 29, 4, 6.6),
+    ("RoofClutter", 37, 4, 6.4),
+    ("Neon2", 43, 6, 6.6),
 )
 MOON_POSITION = (30, 26, 155)
 
@@ -30,8 +52,10 @@ def _model(city_index, name):
 
 def stage(city, is_night, pieces=STRETCH):
     """Fills the scene with the pieces in front of the city's backdrop."""
+
     def place(name, *at):
         scene.add(Node("Place", at=at, children=[_model(CITIES.index(city), name)]), city.name)
+
     scene.clear()
     for name, x, height, z in pieces:
         place(name, x, STREET_LEVEL + height, z)

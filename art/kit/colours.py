@@ -5,7 +5,7 @@ def linear(colour):
     """Any colour as a linear (r, g, b, a) tuple."""
     if not isinstance(colour, str):
         return (*colour, 1.0)[:4]
-    values = [int(colour[at:at + 2], 16) / 255 for at in range(1, len(colour), 2)] + [1.0]
+    values = [int(colour[at : at + 2], 16) / 255 for at in range(1, len(colour), 2)] + [1.0]
     decoded = [value / 12.92 if value <= 0.04045 else ((value + 0.055) / 1.055) ** 2.4 for value in values[:3]]
     return (*decoded, values[3])
 

@@ -108,11 +108,13 @@ class Mesh:
 
     def painted(self, colour, where=None):
         """With a colour, or `colour(point)`, on all faces or on those for which `where(centre, normal)` holds."""
+
         def paint(face):
             if where and not where(self.centre(face), self.normal(face)):
                 return face
             colours = (linear(colour(point) if callable(colour) else colour) for point in self.corners(face))
             return replace(face, colours=tuple(colours))
+
         return self.with_faces(map(paint, self.faces))
 
     def skinned(self, bones):

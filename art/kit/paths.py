@@ -21,7 +21,7 @@ def prepared(path):
 
 def arguments():
     """The words that were handed to a maker running inside Blender."""
-    return sys.argv[sys.argv.index("--") + 1:] if "--" in sys.argv else []
+    return sys.argv[sys.argv.index("--") + 1 :] if "--" in sys.argv else []
 
 
 def wanted(name):

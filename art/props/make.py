@@ -2,15 +2,18 @@
 
 import random
 
-import bpy  # noqa: F401 (marks this maker as one that runs in Blender)
-
 from kit import render, scene
 from kit.paths import PREVIEWS, arguments, wanted
 from kit.sheets import contact_sheet
 from props import briefcases, devices, flyers, obstacles, pick_ups, sets, vehicles
 
-FOLDERS = {"Props": flyers.MODELS | devices.MODELS | briefcases.MODELS, "Obstacles": obstacles.MODELS,
-           "PickUps": pick_ups.MODELS, "Vehicles": vehicles.MODELS, "Sets": sets.MODELS}
+FOLDERS = {
+    "Props": flyers.MODELS | devices.MODELS | briefcases.MODELS,
+    "Obstacles": obstacles.MODELS,
+    "PickUps": pick_ups.MODELS,
+    "Vehicles": vehicles.MODELS,
+    "Sets": sets.MODELS,
+}
 SEEN_FROM_THE_SIDE = {*flyers.MODELS, *vehicles.MODELS, "Cctv", "LaserFence"}
 
 
@@ -34,7 +37,9 @@ def preview():
             continue
         is_sideways = model.name in SEEN_FROM_THE_SIDE and not resource.startswith("PickUps")
         render.frame(model.flattened().points, (-1, -0.3, -0.35) if is_sideways else (-0.3, -0.3, 1))
-        look = render.Look((-0.55, -0.7, 0.3) if is_sideways else (0.45, -0.7, 0.55), zenith="#566078", horizon="#566078")
+        look = render.Look(
+            (-0.55, -0.7, 0.3) if is_sideways else (0.45, -0.7, 0.55), zenith="#566078", horizon="#566078"
+        )
         pictures.append(render.picture(PREVIEWS / f"{resource}.png", (256, 256), look, 6))
     contact_sheet(PREVIEWS / "Props.png", pictures, 9)
 

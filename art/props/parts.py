@@ -31,6 +31,7 @@ def gleaming(mesh):
         colour = face.colours[0]
         colour = mix(colour, WHITE, (amount - 0.6) * 0.9) if amount > 0.6 else shade(colour, 0.66 + amount * 0.56)
         return mesh.with_faces([face]).painted(colour).faces[0]
+
     return glowing(mesh.with_faces(map(lit, mesh.faces)))
 
 

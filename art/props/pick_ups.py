@@ -50,7 +50,9 @@ def magnet():
 def double_score():
     """Two stars."""
     shape = star(0.33, 0.16)
-    stars = _boss(shape, 0.03, 0.14, YELLOW).moved(0.14, -0.1) + _boss(shape, 0.02, 0.1, ORANGE).scaled(0.8).moved(-0.2, 0.18)
+    stars = _boss(shape, 0.03, 0.14, YELLOW).moved(0.14, -0.1) + _boss(shape, 0.02, 0.1, ORANGE).scaled(0.8).moved(
+        -0.2, 0.18
+    )
     return _ringed(stars, CYAN)
 
 
@@ -130,7 +132,16 @@ def paint_tokens():
     atlas.convert("RGB").save(prepared(PICTURES / "Textures" / "Tokens.png"), optimize=True)
 
 
-_MESHES = {"Coin": coin, "Gem": gem, "Magnet": magnet, "DoubleScore": double_score, "Armour": armour,
-           "Helicopter": helicopter, "Gadget": gadget, "RedBinder": red_binder, "Explosive": explosive,
-           "Package": package}
+_MESHES = {
+    "Coin": coin,
+    "Gem": gem,
+    "Magnet": magnet,
+    "DoubleScore": double_score,
+    "Armour": armour,
+    "Helicopter": helicopter,
+    "Gadget": gadget,
+    "RedBinder": red_binder,
+    "Explosive": explosive,
+    "Package": package,
+}
 MODELS = {name: lambda name=name: Node(name, gleaming(_MESHES[name]())) for name in _MESHES} | {"Token": token}

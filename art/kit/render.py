@@ -95,6 +95,9 @@ def picture(path, size=(512, 512), look=Look(), samples=12):
     scene.render.dither_intensity = 1.0 if is_jpeg else 0.0
     scene.render.image_settings.file_format = "JPEG" if is_jpeg else "PNG"
     scene.render.image_settings.color_mode = "RGB" if is_jpeg else "RGBA"
+    # Without dates and timings in it, an unchanged picture is an unchanged file.
+    for stamp in (name for name in dir(scene.render) if name.startswith("use_stamp")):
+        setattr(scene.render, stamp, False)
     scene.render.filepath = prepared(path)
     bpy.ops.render.render(write_still=True)
     return path

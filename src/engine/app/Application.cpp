@@ -1,8 +1,10 @@
 #include "engine/app/Application.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Routines.h"
 #include "engine/scene/SceneTree.h"
+#include "engine/storage/Store.h"
 
 namespace engine {
 
@@ -11,7 +13,10 @@ void Application::SetPaused(bool isPaused) {
         return;
     }
     Lifecycle::SendAppPause(isPaused);
-    // TODO: commit the store when pausing.
+    Audio::SetPaused(isPaused);
+    if (isPaused) {
+        Store::Commit();
+    }
 }
 
 void Application::SetFocused(bool hasFocus) {
@@ -24,7 +29,8 @@ void Application::Shutdown() {
     Lifecycle::DestroyObjects(SceneTree::Roots());
     Routines::FreeEnded();
     Lifecycle::FinishFrame();
-    // TODO: the store's last commit.
+    Store::Close();
+    Audio::Close();
 }
 
 } // namespace engine

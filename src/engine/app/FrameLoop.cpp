@@ -1,17 +1,24 @@
 #include "engine/app/FrameLoop.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Time.h"
+#include "engine/device/JavaBridge.h"
+#include "engine/gui/Gui.h"
+#include "engine/input/Input.h"
 #include "engine/resources/Scenes.h"
 #include "engine/scene/DelayedCalls.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Passes.h"
 #include "engine/scene/Routines.h"
+#include "engine/storage/Store.h"
 
 namespace engine {
 namespace {
 
 void ReceiveFromOutside() {
-    // TODO: input events, web transfers, Java-bridge messages.
+    Input::BeginFrame();
+    // TODO: web transfers.
+    JavaBridge::DeliverMessages();
 }
 
 void StartWhatIsNew() {
@@ -65,9 +72,11 @@ void FrameLoop::RunFrame(double realDelta, bool shouldDraw) {
     UpdateGame();
     Animate();
     Passes::Run(Passes::ePass::LATE_FRAME);
+    Gui::RunPass();
+    Audio::Update();
     Present(shouldDraw);
     FinishFrame();
-    // TODO: the store's commit.
+    Store::FinishFrame();
 }
 
 } // namespace engine

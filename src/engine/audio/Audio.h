@@ -24,7 +24,7 @@ public:
     static void Update();
     /// Holds all sounds where they are.
     static void SetPaused(bool isPaused);
-    /// For good: no device can be opened after this.
+    /// Only when the program ends: clips keep their buffers for one device.
     static void Close();
 };
 

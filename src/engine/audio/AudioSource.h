@@ -24,7 +24,7 @@ public:
     /// Clamped to 0..1.
     void SetVolume(float volume);
 
-    /// For `Audio`: moves all sources on by that much real time, and brings their sound in line with their settings.
+    /// For `Audio`: moves all sources on by that much real time, and makes them sound as their settings say.
     static void AdvanceAll(double seconds, bool isPaused);
 
     /// What the next `Play` starts; assigning it does not disturb what is playing.
@@ -51,7 +51,6 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
     void Advance(double seconds);
     VoiceSettings Mix(double seconds);
     float DopplerFactor(float distance, double seconds);
@@ -59,6 +58,7 @@ private:
     float _volume = 1;
     Ref<AudioClip> _playing;
     double _played = 0;
+    bool _isFresh = true;
     std::optional<float> _lastDistance;
     float _recedingSpeed = 0;
     Voice _voice;

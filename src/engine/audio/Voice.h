@@ -19,7 +19,7 @@ public:
 
     /// From `Start` to `Stop`.
     bool IsStarted() const { return _isStarted; }
-    void Start(unsigned buffer, float fromSeconds, const VoiceSettings& settings);
+    void Start(unsigned buffer, const VoiceSettings& settings);
     void Adjust(const VoiceSettings& settings);
     void SetPaused(bool isPaused);
     void Stop();

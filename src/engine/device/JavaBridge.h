@@ -22,8 +22,9 @@ public:
     /// A new class without members, in place of any of that name.
     static JavaObject DefineClass(const std::string& name);
     /// Queues a message for the described method of that name on every component of the active object of that name.
-    /// Messages arrive in order at the start of a later frame, and wait while a `ModalOverlay` is up.
-    static void SendMessage(std::string object, std::string method, std::optional<std::string> text = std::nullopt);
+    /// The method takes the text or nothing. Messages arrive in order at the start of a later frame, and wait while a
+    /// `ModalOverlay` is open.
+    static void SendMessage(std::string object, std::string method, std::string text = {});
 
     /// For the frame loop.
     static void DeliverMessages();

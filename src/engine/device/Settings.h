@@ -7,7 +7,7 @@ namespace engine {
 
 /// Values that can be changed without rebuilding. "Network.reachability" is the member "reachability" of
 /// `settings/Network.json` in the player's folder, or else of that file in the content folder. A missing setting gives
-/// the fallback; a faulty one also gives an error line.
+/// the fallback; a faulty one is passed over with an error line.
 class Settings {
 public:
     static std::string GetString(std::string_view name, std::string_view fallback = {});

@@ -1,0 +1,92 @@
+#include "engine/audio/AudioClip.h"
+
+#include "engine/core/Log.h"
+#include "engine/reflect/Describe.h"
+
+#include <AL/al.h>
+#include <sndfile.h>
+
+namespace engine {
+namespace {
+
+/// Decoding a longer clip, such as music, within a frame would make the game stutter.
+constexpr float LONGEST_DECODED_AT_ONCE = 5;
+constexpr sf_count_t LONGEST_SECONDS = 3600;
+
+/// A sound file open for reading.
+struct SoundFile {
+    explicit SoundFile(const std::filesystem::path& path) : handle(sf_open(path.c_str(), SFM_READ, &info), &sf_close) {}
+
+    SF_INFO info{};
+    std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> handle;
+};
+
+/// Empty on failure.
+std::vector<std::int16_t> Decode(const std::filesystem::path& path) {
+    const SoundFile file(path);
+    std::vector<std::int16_t> samples;
+    // As floats, because libsndfile's own conversion wraps the peaks that Vorbis lets overshoot.
+    std::array<float, 4096> block{};
+    while (file.handle) {
+        const sf_count_t count = sf_read_float(file.handle.get(), block.data(), block.size());
+        if (count <= 0) {
+            break;
+        }
+        for (const float sample : std::span(block).first(count)) {
+            samples.push_back(static_cast<std::int16_t>(std::fmin(std::fmax(sample, -1.0f), 1.0f) * INT16_MAX));
+        }
+    }
+    return samples;
+}
+
+} // namespace
+
+ENGINE_DESCRIBE(AudioClip, type) {
+    type.LoadedFrom("sounds", {".ogg"});
+}
+
+std::unique_ptr<AudioClip> AudioClip::FromFile(const std::filesystem::path& file) {
+    const SoundFile sound(file);
+    const SF_INFO& info = sound.info;
+    const auto fail = [&](std::string_view problem) {
+        throw ContentError(fmt::format("{}: {}", file.string(), problem));
+    };
+    if (!sound.handle) {
+        fail(sf_strerror(nullptr));
+    }
+    if (info.channels > 2) {
+        fail("a sound must be mono or stereo");
+    }
+    if (info.frames <= 0 || info.frames > LONGEST_SECONDS * info.samplerate) {
+        fail("the sound is empty or cut short");
+    }
+    auto clip = std::make_unique<AudioClip>();
+    clip->_file = file;
+    clip->_length = static_cast<float>(info.frames) / static_cast<float>(info.samplerate);
+    clip->_channels = info.channels;
+    clip->_sampleRate = info.samplerate;
+    return clip;
+}
+
+unsigned AudioClip::Buffer() {
+    if (!std::exchange(_wasRequested, true)) {
+        const std::launch when = _length > LONGEST_DECODED_AT_ONCE ? std::launch::async : std::launch::deferred;
+        _decoding = std::async(when, &Decode, _file);
+    }
+    if (_decoding.valid() && _decoding.wait_for(std::chrono::seconds(0)) != std::future_status::timeout) {
+        Upload(_decoding.get());
+    }
+    return _buffer;
+}
+
+void AudioClip::Upload(const std::vector<std::int16_t>& samples) {
+    if (samples.empty()) {
+        Log::Error("{}: the sound cannot be decoded", _file.string());
+        return;
+    }
+    alGenBuffers(1, &_buffer);
+    alBufferData(_buffer, _channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+                 static_cast<ALsizei>(std::span(samples).size_bytes()), _sampleRate);
+}
+
+} // namespace engine

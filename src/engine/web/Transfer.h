@@ -1,0 +1,39 @@
+#pragma once
+
+#include <curl/curl.h>
+
+#include <array>
+#include <memory>
+#include <string_view>
+
+namespace engine {
+
+class WebRequest;
+
+/// Carries one request over the network with libcurl, and writes the answer into it. Destroying it aborts.
+class Transfer {
+public:
+    explicit Transfer(WebRequest& request);
+    Transfer(const Transfer&) = delete;
+    ~Transfer();
+
+    /// Moves all transfers on, and finishes the requests of those that ended.
+    static void PollAll();
+
+    /// The length that the server announced, or -1.
+    std::int64_t ExpectedSize() const;
+
+private:
+    static std::size_t OnBody(char* bytes, std::size_t, std::size_t count, void* transfer);
+    static std::size_t OnHeader(char* bytes, std::size_t, std::size_t count, void* transfer);
+
+    void SetPayload();
+    void End(CURLcode result);
+
+    WebRequest& _request;
+    std::array<char, CURL_ERROR_SIZE> _errorText{};
+    std::unique_ptr<curl_slist, void (*)(curl_slist*)> _headers;
+    CURL* _handle;
+};
+
+} // namespace engine

@@ -2,7 +2,6 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/FrameLoop.h"
-#include "engine/device/ModalOverlay.h"
 #include "engine/input/Input.h"
 #include "engine/input/SdlInput.h"
 #include "engine/render/FrameRenderer.h"
@@ -100,8 +99,5 @@ void WindowLoop::SetAway(bool isAway) {
         return;
     }
     Application::SetFocused(!isAway);
-    // An open overlay has paused the application already, and resumes it itself.
-    if (!ModalOverlay::IsOpen()) {
-        Application::SetPaused(isAway);
-    }
+    Application::SetPaused(isAway);
 }

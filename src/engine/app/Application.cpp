@@ -1,6 +1,7 @@
 #include "engine/app/Application.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/device/ModalOverlay.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Routines.h"
 #include "engine/scene/SceneTree.h"
@@ -9,6 +10,12 @@
 namespace engine {
 
 void Application::SetPaused(bool isPaused) {
+    _isPauseRequested = isPaused;
+    RefreshPause();
+}
+
+void Application::RefreshPause() {
+    const bool isPaused = _isPauseRequested || ModalOverlay::IsOpen();
     if (std::exchange(_isPaused, isPaused) == isPaused) {
         return;
     }

@@ -18,6 +18,8 @@ public:
     static bool IsPaused() { return _isPaused; }
     /// Tells the components of a change; pausing then saves the store.
     static void SetPaused(bool isPaused);
+    /// An open `ModalOverlay` also holds the application paused; it calls this when it opens and closes.
+    static void RefreshPause();
     static void SetFocused(bool hasFocus);
 
     /// Asks the program to end after this frame.
@@ -31,6 +33,7 @@ private:
     static inline bool _isPlaying = true;
     static inline bool _isDeveloper = false;
     static inline bool _isPaused = false;
+    static inline bool _isPauseRequested = false;
     static inline bool _isQuitRequested = false;
 };
 

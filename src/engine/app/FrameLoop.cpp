@@ -3,6 +3,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Time.h"
 #include "engine/device/JavaBridge.h"
+#include "engine/device/ModalOverlay.h"
 #include "engine/gui/Gui.h"
 #include "engine/input/Input.h"
 #include "engine/resources/Scenes.h"
@@ -11,14 +12,18 @@
 #include "engine/scene/Passes.h"
 #include "engine/scene/Routines.h"
 #include "engine/storage/Store.h"
+#include "engine/web/WebRequest.h"
 
 namespace engine {
 namespace {
 
 void ReceiveFromOutside() {
     Input::BeginFrame();
-    // TODO: web transfers.
-    JavaBridge::DeliverMessages();
+    WebRequest::PollAll();
+    if (!ModalOverlay::IsOpen()) {
+        JavaBridge::DeliverMessages();
+        ModalOverlay::OpenIfAsked();
+    }
 }
 
 void StartWhatIsNew() {
@@ -60,12 +65,8 @@ void FinishFrame() {
     Lifecycle::FinishFrame();
 }
 
-} // namespace
-
-void FrameLoop::RunFrame(double realDelta, bool shouldDraw) {
-    Time::PassRealTime(realDelta);
+void RunGameFrame(double realDelta, bool shouldDraw) {
     Time::BeginFrame(realDelta);
-    ReceiveFromOutside();
     StartWhatIsNew();
     RunSteps();
     DispatchPointers();
@@ -76,6 +77,26 @@ void FrameLoop::RunFrame(double realDelta, bool shouldDraw) {
     Audio::Update();
     Present(shouldDraw);
     FinishFrame();
+}
+
+/// The game is still drawn, but stands still.
+void RunOverlayFrame(bool shouldDraw) {
+    DispatchPointers();
+    ModalOverlay::UpdateCard();
+    Present(shouldDraw);
+}
+
+} // namespace
+
+void FrameLoop::RunFrame(double realDelta, bool shouldDraw) {
+    Time::PassRealTime(realDelta);
+    ReceiveFromOutside();
+    if (ModalOverlay::IsOpen()) {
+        RunOverlayFrame(shouldDraw);
+    } else {
+        RunGameFrame(realDelta, shouldDraw);
+    }
+    ModalOverlay::CloseIfAsked();
     Store::FinishFrame();
 }
 

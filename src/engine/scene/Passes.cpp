@@ -109,6 +109,17 @@ void Passes::Run(ePass pass) {
     }
 }
 
+void Passes::RunWithin(const SceneObject& root, ePass pass) {
+    for (const Ref<Component>& component : root.GetComponentsInChildren<Component>()) {
+        if (component && component->_isRunning && !std::exchange(component->_hadFirstFrame, true)) {
+            Guarded(component, [&] { component->OnFirstFrame(); });
+        }
+        if (component && component->_isRunning) {
+            Call(*component, pass);
+        }
+    }
+}
+
 bool Passes::HasCallers(ePass pass) {
     return !ListOf(pass).sorted.empty() || !ListOf(pass).joining.empty();
 }

@@ -18,6 +18,8 @@ public:
     static void RunFirstFrames();
     /// Runs the waiting first-frame callbacks, then the pass.
     static void Run(ePass pass);
+    /// The same for the components at and below one object only.
+    static void RunWithin(const SceneObject& root, ePass pass);
     /// False when running the pass would call nobody.
     static bool HasCallers(ePass pass);
 

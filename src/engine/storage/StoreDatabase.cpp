@@ -77,11 +77,22 @@ StoreDatabase::StoreDatabase(const std::filesystem::path& file, int flags) : _co
     sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 }
 
-StoreValues StoreDatabase::Read() {
+void StoreDatabase::Verify() {
+    // SQLite reads the lost end of a page as zeros, which its own check cannot tell from a value.
+    const Statement pageSize = Prepare("PRAGMA page_size");
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(sqlite3_db_filename(_connection.get(), "main"), error);
+    if (!error && Step(pageSize) && size % sqlite3_column_int(pageSize.get(), 0) != 0) {
+        throw DamagedStoreError("it is cut short");
+    }
     const Statement check = Prepare("PRAGMA integrity_check(1)");
     if (!Step(check) || TextAt(check.get(), 0) != "ok") {
         throw DamagedStoreError("it fails its integrity check");
     }
+}
+
+StoreValues StoreDatabase::Read() {
+    Verify();
     StoreValues values;
     const Statement rows = Prepare("SELECT key, value FROM progress");
     while (Step(rows)) {

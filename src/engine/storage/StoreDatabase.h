@@ -43,6 +43,7 @@ private:
 
     StoreDatabase(const std::filesystem::path& file, int flags);
 
+    void Verify();
     Statement Prepare(const char* sql);
     /// Whether there is a row to read.
     bool Step(const Statement& statement);

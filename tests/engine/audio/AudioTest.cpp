@@ -1,0 +1,148 @@
+#include "engine/audio/Audio.h"
+
+#include "engine/app/Application.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/resources/ContentFolder.h"
+#include "support/TestKit.h"
+
+#include <sndfile.h>
+
+#include <thread>
+
+namespace {
+
+/// Half a second of a tone, as Ogg Vorbis.
+std::string ToneBytes() {
+    const std::filesystem::path file = TestFolder() / "tone.ogg";
+    SF_INFO info{};
+    info.samplerate = Audio::LOOPBACK_RATE;
+    info.channels = 1;
+    info.format = SF_FORMAT_OGG | SF_FORMAT_VORBIS;
+    std::vector<float> samples(Audio::LOOPBACK_RATE / 2);
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        samples[i] = 0.5f * std::sin(2 * Math::PI * 440 * static_cast<float>(i) / Audio::LOOPBACK_RATE);
+    }
+    SNDFILE* sound = sf_open(file.c_str(), SFM_WRITE, &info);
+    sf_write_float(sound, samples.data(), static_cast<sf_count_t>(samples.size()));
+    sf_close(sound);
+    return ContentFolder::ReadBytes(file);
+}
+
+Ref<AudioSource> MakeSource() {
+    AddContent("sounds/Test/Tone.ogg", ToneBytes());
+    return MakeComponent<AudioSource>(R"({"clip": "Test/Tone"})");
+}
+
+/// The loudness at each ear, once a change has had two frames to settle.
+Vector2 Listen() {
+    std::vector<Vector2> samples;
+    for (int frame = 0; frame < 3; ++frame) {
+        RunFrames();
+        samples = Audio::RenderLoopback(TEST_FRAME);
+    }
+    Vector2 peak(0);
+    for (const Vector2& sample : samples) {
+        peak = glm::max(peak, glm::abs(sample));
+    }
+    return peak;
+}
+
+} // namespace
+
+TEST(Audio, KeepsTimeWithoutADeviceWhateverTheTimeScale) {
+    const Ref<AudioSource> source = MakeSource();
+    EXPECT_FLOAT_EQ(source->clip->Length(), 0.5f);
+    Time::SetScale(0);
+    source->pitch = 0.5f;
+    source->isMuted = true;
+    source->Play();
+    source->clip = nullptr;
+    RunSeconds(0.96);
+    EXPECT_TRUE(source->IsPlaying());
+    RunSeconds(0.1);
+    EXPECT_FALSE(source->IsPlaying());
+    source->Play();
+    EXPECT_FALSE(source->IsPlaying());
+
+    const Ref<AudioSource> loop = MakeSource();
+    loop->isLooping = true;
+    loop->Play();
+    RunSeconds(3);
+    EXPECT_TRUE(loop->IsPlaying());
+    loop->Owner().SetActive(false);
+    EXPECT_FALSE(loop->IsPlaying());
+}
+
+TEST(Audio, IsHeardThroughItsMixerGroups) {
+    ASSERT_TRUE(Audio::OpenLoopback());
+    AddContent("records/Test/Master.json", R"({"type": "AudioMixerGroup", "parameter": "MasterVolume"})");
+    AddContent("records/Test/Game.json", R"({"type": "AudioMixerGroup", "parent": "Test/Master"})");
+    AddContent("records/Test/Mixer.json", R"({"type": "AudioMixer", "_groups": ["Test/Master", "Test/Game"]})");
+    const Ref<AudioMixer> mixer = Resources::Load<AudioMixer>("Test/Mixer");
+    const Ref<AudioSource> source = MakeSource();
+    source->output = mixer->FindGroup("Game");
+    source->isLooping = true;
+    EXPECT_EQ(Listen().x, 0);
+
+    source->Play();
+    const float full = Listen().x;
+    EXPECT_GT(full, 0.2f);
+    mixer->SetVolume("MasterVolume", -6.02f);
+    source->SetVolume(0.5f);
+    EXPECT_NEAR(Listen().x / full, 0.25f, 0.02f);
+    EXPECT_EQ(mixer->GetVolume("MasterVolume"), -6.02f);
+
+    Application::SetPaused(true);
+    EXPECT_NEAR(Listen().x, 0, 1e-4f);
+    Application::SetPaused(false);
+    EXPECT_GT(Listen().x, 0.05f);
+    mixer->SetVolume("MasterVolume", AudioMixerGroup::SILENCE);
+    EXPECT_NEAR(Listen().x, 0, 1e-6f);
+}
+
+TEST(Audio, APositionalSoundHasASideAndFallsOff) {
+    ASSERT_TRUE(Audio::OpenLoopback());
+    const Ref<AudioListener> listener = MakeComponent<AudioListener>();
+    listener->GetTransform().SetPosition({100, 0, 0});
+    const Ref<AudioSource> source = MakeSource();
+    source->isLooping = true;
+    source->spatialBlend = 1;
+    source->minDistance = 5;
+    source->GetTransform().SetPosition({105, 0, 0});
+    source->Play();
+    const Vector2 near = Listen();
+    EXPECT_GT(near.y, near.x * 3);
+
+    source->GetTransform().SetPosition({80, 0, 0});
+    EXPECT_NEAR(Listen().x / near.y, 0.25f, 0.02f);
+}
+
+TEST(Audio, AMalformedSoundIsAnErrorThatNamesItsFile) {
+    ASSERT_TRUE(Audio::OpenLoopback());
+    LogCapture log;
+    const std::string tone = ToneBytes();
+    const std::vector<std::string> faults{"",
+                                          "no sound",
+                                          tone.substr(0, 40),
+                                          tone.substr(0, tone.size() / 2),
+                                          tone.substr(0, tone.size() - 10),
+                                          tone.substr(0, 100) + std::string(tone.size(), '?')};
+    for (std::size_t i = 0; i < faults.size(); ++i) {
+        AddContent(fmt::format("sounds/Test/Bad{}.ogg", i), faults[i]);
+        EXPECT_FALSE(Resources::Load<AudioClip>(fmt::format("Test/Bad{}", i))) << i;
+        EXPECT_TRUE(log.TookError(fmt::format("Bad{}.ogg", i))) << i;
+    }
+}
+
+TEST(Audio, MusicIsHeardOnceItIsDecoded) {
+    ASSERT_TRUE(Audio::OpenLoopback());
+    const Ref<AudioSource> music = MakeComponent<AudioSource>(R"({"clip": "Music/MENU", "isLooping": true})");
+    music->Play();
+    bool wasHeard = false;
+    for (int tries = 0; tries < 3000 && !wasHeard; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        wasHeard = Listen().x > 0.01f;
+    }
+    EXPECT_TRUE(wasHeard);
+}

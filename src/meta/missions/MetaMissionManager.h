@@ -104,6 +104,8 @@ private:
     static MissionList LoadMissions(std::string_view path, MetaMission::EMissionSource source,
                                     bool isSingleMissionReset = false);
     static void PopulateActiveMission();
+    /// The first mission starts afresh when its saved record is lost. It gives way if another one is under way.
+    static void ArchiveRestartedMissions();
     static bool ActivateReadyMission();
     static Ref<MetaMission> GetRandomisedReadyMissionInGroup(int groupIndex);
     static void RewindMissions();

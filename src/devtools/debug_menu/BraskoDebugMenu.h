@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+/// A page of the debug menu.
+// TODO: the rest of the class.
+class BraskoDebugMenu {
+public:
+    explicit BraskoDebugMenu(const std::string& /*name*/) {}
+
+    void AddButton(const std::string& /*text*/, Callback<> /*onPress*/) {}
+};

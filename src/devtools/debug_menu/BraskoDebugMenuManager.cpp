@@ -1,0 +1,3 @@
+#include "devtools/debug_menu/BraskoDebugMenuManager.h"
+
+ENGINE_DESCRIBE(BraskoDebugMenuManager, type) {}

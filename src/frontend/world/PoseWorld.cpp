@@ -1,0 +1,3 @@
+#include "frontend/world/PoseWorld.h"
+
+ENGINE_DESCRIBE(PoseWorld, type) {}

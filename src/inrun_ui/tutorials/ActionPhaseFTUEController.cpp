@@ -1,0 +1,3 @@
+#include "inrun_ui/tutorials/ActionPhaseFTUEController.h"
+
+ENGINE_DESCRIBE(ActionPhaseFTUEController, type) {}

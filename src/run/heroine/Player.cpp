@@ -1,0 +1,3 @@
+#include "run/heroine/Player.h"
+
+ENGINE_DESCRIBE(Player, type) {}

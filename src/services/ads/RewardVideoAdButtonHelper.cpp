@@ -1,0 +1,3 @@
+#include "services/ads/RewardVideoAdButtonHelper.h"
+
+ENGINE_DESCRIBE(RewardVideoAdButtonHelper, type) {}

@@ -1,0 +1,3 @@
+#include "services/analytics/ProjectAnalyticsFacade.h"
+
+ENGINE_DESCRIBE(ProjectAnalyticsFacade, type) {}

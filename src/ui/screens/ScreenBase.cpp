@@ -1,0 +1,3 @@
+#include "ui/screens/ScreenBase.h"
+
+ENGINE_DESCRIBE(ScreenBase, type) {}

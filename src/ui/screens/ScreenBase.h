@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+/// The base of every screen and layer.
+// TODO: the rest of the class.
+class ScreenBase : public Component {
+    ENGINE_TYPE(ScreenBase, Component)
+
+public:
+};

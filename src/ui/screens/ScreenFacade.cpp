@@ -1,0 +1,3 @@
+#include "ui/screens/ScreenFacade.h"
+
+ENGINE_DESCRIBE(ScreenFacade, type) {}

@@ -6,6 +6,7 @@
 #include "engine/device/ModalOverlay.h"
 #include "engine/gui/Gui.h"
 #include "engine/input/Input.h"
+#include "engine/render/FrameRenderer.h"
 #include "engine/resources/Scenes.h"
 #include "engine/scene/DelayedCalls.h"
 #include "engine/scene/Lifecycle.h"
@@ -55,8 +56,11 @@ void Animate() {
     // TODO: clips, animators and IK, particles.
 }
 
-void Present([[maybe_unused]] bool shouldDraw) {
-    // TODO: canvas layout, the GUI pass, audio, drawing.
+void Present(bool shouldDraw) {
+    // TODO: canvas layout.
+    if (shouldDraw) {
+        FrameRenderer::DrawFrame();
+    }
 }
 
 void FinishFrame() {

@@ -16,15 +16,16 @@ public:
     static const Atmosphere& For(const Camera& camera);
 
     Color skyTop = Color::FromBytes(109, 183, 232);
-    Color skyHorizon = Color::FromBytes(232, 241, 242);
-    /// The degrees above the horizon at which the sky reaches `skyTop`.
-    float skyHeight = 18;
+    Color skyHorizon = Color::FromBytes(212, 232, 242);
+    /// The degrees above the level between which the sky turns from `skyHorizon` to `skyTop`.
+    float skyBase = -2;
+    float skyHeight = 9;
     /// The light on surfaces that face up, and on those that face down.
-    Color ambientSky = Color::FromBytes(176, 190, 218);
-    Color ambientGround = Color::FromBytes(142, 132, 134);
+    Color ambientSky = Color::FromBytes(166, 182, 212);
+    Color ambientGround = Color::FromBytes(132, 124, 136);
     /// Between these distances things fade into the sky behind them, up to `fogAmount`.
-    float fogStart = 30;
-    float fogEnd = 200;
+    float fogStart = 34;
+    float fogEnd = 175;
     float fogAmount = 0.9f;
     /// From 0 by day to 1 at night, when windows and lamps glow.
     float night = 0;

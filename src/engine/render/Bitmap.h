@@ -3,13 +3,17 @@
 #include "engine/math/Color.h"
 
 #include <filesystem>
+#include <memory>
 #include <vector>
+
+struct SDL_Surface;
 
 namespace engine {
 
 /// Pixels in memory: four bytes each (RGBA, straight alpha), row by row from the bottom.
 struct Bitmap {
     static constexpr int CHANNELS = 4;
+    using Surface = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
 
     /// Transparent black.
     static Bitmap Blank(Vector2Int size);
@@ -19,7 +23,8 @@ struct Bitmap {
     static Bitmap DrawSvg(std::string_view text, Vector2Int size);
 
     Color At(int x, int y) const;
-    void FlipRows();
+    /// A copy for SDL, top row first; null when it cannot be made.
+    Surface ToSurface() const;
     /// False when the file cannot be written.
     bool SavePng(const std::filesystem::path& file) const;
 

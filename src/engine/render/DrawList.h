@@ -25,10 +25,23 @@ struct DrawItem {
 /// What renderers submit for one camera.
 class DrawList {
 public:
-    /// An item with the distance that it is sorted by.
-    struct Entry {
-        DrawItem item;
+    /// How the pipeline uses the items of one renderer.
+    struct Usage {
+        /// In front of the camera.
         float distance = 0;
+        bool isSeen = true;
+        bool castsShadow = false;
+        bool receivesShadow = false;
+    };
+
+    /// An item with what it is sorted and batched by.
+    struct Entry {
+        /// Whether one call can draw both.
+        bool BatchesWith(const Entry& other) const;
+
+        DrawItem item;
+        Usage usage;
+        bool isMirrored = false;
     };
 
     explicit DrawList(const Camera& camera) : _camera(&camera) {}
@@ -40,7 +53,7 @@ public:
     // For the pipeline.
 
     /// Says how the items that follow are to be used.
-    void BeginSource(float distance, bool isSeen, bool castsShadow);
+    void SetUsage(const Usage& usage) { _usage = usage; }
     /// Opaque items go front to back with equal ones together, transparent ones back to front.
     void Sort();
     const std::vector<Entry>& Opaque() const { return _opaque; }
@@ -52,9 +65,7 @@ private:
     std::vector<Entry> _opaque;
     std::vector<Entry> _transparent;
     std::vector<Entry> _casters;
-    float _distance = 0;
-    bool _isSeen = true;
-    bool _castsShadow = false;
+    Usage _usage;
 };
 
 } // namespace engine

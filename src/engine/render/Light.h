@@ -11,7 +11,7 @@ class Light final : public Component {
     ENGINE_TYPE(Light, Component)
 
 public:
-    Color color = Color::FromBytes(255, 244, 224);
+    Color color = Color::FromBytes(240, 224, 196);
     float intensity = 1;
     /// How much of this light a shadow takes away; 0 casts none.
     float shadowStrength = 1;

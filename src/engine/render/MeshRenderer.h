@@ -3,6 +3,8 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
 
+#include <span>
+
 namespace engine {
 
 /// Draws a mesh where its object is.
@@ -18,6 +20,9 @@ public:
 
     Bounds WorldBounds() const override;
     void Submit(DrawList& list) override;
+
+protected:
+    void SubmitMesh(DrawList& list, const Mesh& mesh, std::span<const Matrix4> pose) const;
 
 private:
     Ref<Mesh> _mesh;

@@ -53,6 +53,7 @@ protected:
 
 private:
     static std::unique_ptr<Texture> FromSvg(std::string text);
+    void UploadSvg(float pixelsPerUnit) const;
     void Upload(Bitmap pixels) const;
 
     Bitmap _pixels;

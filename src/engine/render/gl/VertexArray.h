@@ -24,10 +24,13 @@ class VertexArray {
 public:
     /// The attributes take the shader locations 0, 1, 2 and so on.
     VertexArray(std::size_t vertexSize, std::initializer_list<VertexAttribute> attributes);
+    /// Attributes that advance once an instance. They take the next locations.
+    void AddInstanceAttributes(std::size_t instanceSize, std::initializer_list<VertexAttribute> attributes);
 
     /// These replace what was there, which is cheap enough for every frame.
     void SetVertices(std::span<const std::byte> vertices);
     void SetIndices(std::span<const std::uint32_t> indices);
+    void SetInstances(std::span<const std::byte> instances) const;
 
     void Bind() const;
     /// Draws a run of the indices, and counts it in the frame's statistics.
@@ -35,9 +38,14 @@ public:
     void DrawLines(int firstIndex, int indexCount) const;
 
 private:
+    void AddAttributes(const GlObject& buffer, std::size_t stride, std::initializer_list<VertexAttribute> attributes,
+                       unsigned divisor);
+
     GlObject _array;
     GlObject _vertices;
     GlObject _indices;
+    GlObject _instances;
+    unsigned _attributeCount = 0;
 };
 
 } // namespace engine

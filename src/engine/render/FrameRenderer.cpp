@@ -1,0 +1,91 @@
+#include "engine/render/FrameRenderer.h"
+
+#include "engine/core/Lasting.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Window.h"
+#include "engine/render/pipeline/WorldPainter.h"
+
+#include <GLES3/gl3.h>
+
+#include <map>
+
+namespace engine {
+namespace {
+
+struct RenderState {
+    std::vector<FrameRenderer::CameraPass> cameraPasses;
+    std::multimap<int, FrameRenderer::OverlayPass> overlayPasses;
+    RenderStatistics statistics;
+};
+
+RenderState& State() {
+    return Lasting<RenderState>();
+}
+
+void DrawCamera(const Camera& camera, unsigned windowTarget) {
+    const RenderTexture* texture = camera.TargetTexture();
+    const unsigned target = texture != nullptr ? texture->GetFramebuffer().Id() : windowTarget;
+    if (texture != nullptr) {
+        WorldPainter::BeginFlatPass(target, camera.PixelSize());
+        WorldPainter::Clear(Colors::CLEAR);
+    }
+    Lasting<WorldPainter>().Paint(camera, target);
+    for (const FrameRenderer::CameraPass pass : State().cameraPasses) {
+        WorldPainter::BeginFlatPass(target, camera.PixelSize());
+        pass(camera);
+    }
+}
+
+} // namespace
+
+bool FrameRenderer::AddCameraPass(CameraPass pass) {
+    State().cameraPasses.push_back(pass);
+    return true;
+}
+
+bool FrameRenderer::AddOverlayPass(int order, OverlayPass pass) {
+    State().overlayPasses.emplace(order, pass);
+    return true;
+}
+
+void FrameRenderer::DrawFrame() {
+    if (Window::Current() == nullptr) {
+        return;
+    }
+    State().statistics = {};
+    const unsigned target = Window::Current()->FramebufferId();
+    WorldPainter::BeginFlatPass(target, Display::Size());
+    WorldPainter::Clear(Colors::BLACK);
+    for (const Ref<Camera>& camera : Camera::Running()) {
+        DrawCamera(*camera, target);
+    }
+    for (const auto& [order, pass] : State().overlayPasses) {
+        WorldPainter::BeginFlatPass(target, Display::Size());
+        pass();
+    }
+}
+
+Bitmap FrameRenderer::ReadPixels() {
+    Bitmap frame = Bitmap::Blank(Display::Size());
+    if (Window::Current() != nullptr) {
+        Framebuffer::Use(Window::Current()->FramebufferId(), frame.size);
+        glReadPixels(0, 0, frame.size.x, frame.size.y, GL_RGBA, GL_UNSIGNED_BYTE, frame.bytes.data());
+    }
+    // The window is opaque, whatever alpha blending has left in it.
+    for (std::size_t alpha = Bitmap::CHANNELS - 1; alpha < frame.bytes.size(); alpha += Bitmap::CHANNELS) {
+        frame.bytes[alpha] = UINT8_MAX;
+    }
+    return frame;
+}
+
+const RenderStatistics& FrameRenderer::Statistics() {
+    return State().statistics;
+}
+
+void FrameRenderer::CountDrawCall(int triangles) {
+    ++State().statistics.drawCalls;
+    State().statistics.triangles += triangles;
+}
+
+} // namespace engine

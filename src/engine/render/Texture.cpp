@@ -1,0 +1,143 @@
+#include "engine/render/Texture.h"
+
+#include "engine/reflect/Describe.h"
+#include "engine/resources/ContentFolder.h"
+
+#include <GLES3/gl3.h>
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <sstream>
+
+namespace engine {
+namespace {
+
+constexpr float LARGEST_SVG_SIDE = 65536;
+constexpr float LARGEST_DRAWN_SIDE = 4096;
+/// An SVG that has to be drawn again grows at least this much, so that a growing sprite is not drawn every frame.
+constexpr float SVG_GROWTH = 1.25f;
+constexpr float SCALE_TOLERANCE = 1.02f;
+
+void Premultiply(Bitmap& bitmap) {
+    constexpr int FULL = 255;
+    for (std::size_t i = 0; i < bitmap.bytes.size(); i += Bitmap::CHANNELS) {
+        std::uint8_t* pixel = &bitmap.bytes[i];
+        for (int channel = 0; channel < 3; ++channel) {
+            pixel[channel] = static_cast<std::uint8_t>((pixel[channel] * pixel[3] + FULL / 2) / FULL);
+        }
+    }
+}
+
+void ApplyWrap(Texture::eWrap wrap) {
+    const GLint mode = wrap == Texture::eWrap::REPEAT ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, mode);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, mode);
+}
+
+Texture::Border ReadBorder(const pugi::xml_attribute& attribute) {
+    Texture::Border border;
+    std::istringstream numbers(attribute.value());
+    if (attribute && !(numbers >> border.left >> border.top >> border.right >> border.bottom)) {
+        throw ContentError("data-border needs four numbers");
+    }
+    return border;
+}
+
+bool IsSvgSide(float length) {
+    return length >= 1 && length <= LARGEST_SVG_SIDE;
+}
+
+} // namespace
+
+ENGINE_DESCRIBE(Texture, type) {
+    type.LoadedFrom("pictures", {".svg", ".png", ".jpg"});
+}
+
+Texture::Texture(Bitmap pixels) : _size(pixels.size), _pixels(std::move(pixels)) {}
+
+std::unique_ptr<Texture> Texture::FromFile(const std::filesystem::path& file) {
+    std::string bytes = ContentFolder::ReadBytes(file);
+    return file.extension() == ".svg" ? FromSvg(std::move(bytes)) : std::make_unique<Texture>(Bitmap::Decode(bytes));
+}
+
+std::unique_ptr<Texture> Texture::FromSvg(std::string text) {
+    pugi::xml_document document;
+    if (const pugi::xml_parse_result result = document.load_buffer(text.data(), text.size()); !result) {
+        throw ContentError(std::string("the SVG cannot be read: ") + result.description());
+    }
+    const pugi::xml_node root = document.child("svg");
+    const Vector2 size(root.attribute("width").as_float(), root.attribute("height").as_float());
+    if (!IsSvgSide(size.x) || !IsSvgSide(size.y)) {
+        throw ContentError("the SVG needs a width and a height");
+    }
+    auto texture = std::make_unique<Texture>();
+    texture->_size = glm::round(size);
+    texture->_border = ReadBorder(root.attribute("data-border"));
+    texture->_svg = std::move(text);
+    return texture;
+}
+
+std::unique_ptr<Texture> Texture::FromPixels(Vector2Int size, std::span<const Color> pixels) {
+    Bitmap bitmap = Bitmap::Blank(size);
+    const std::size_t count = std::min(pixels.size(), bitmap.bytes.size() / Bitmap::CHANNELS);
+    for (std::size_t i = 0; i < count; ++i) {
+        std::ranges::copy(pixels[i].ToBytes(), &bitmap.bytes[i * Bitmap::CHANNELS]);
+    }
+    return std::make_unique<Texture>(std::move(bitmap));
+}
+
+std::unique_ptr<Texture> Texture::FromColor(Color color) {
+    return FromPixels({1, 1}, {&color, 1});
+}
+
+std::unique_ptr<Texture> Texture::FromEncoded(std::string_view bytes) {
+    try {
+        return std::make_unique<Texture>(Bitmap::Decode(bytes));
+    } catch (const ContentError&) {
+        return nullptr;
+    }
+}
+
+const Texture& Texture::White() {
+    static const Texture* const white = FromColor(Colors::WHITE).release();
+    return *white;
+}
+
+void Texture::Bind(int unit, float pixelsPerUnit, eWrap wrap) const {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    if (!_svg.empty()) {
+        UploadSvg(pixelsPerUnit);
+    } else if (!_uploaded) {
+        Upload(_pixels);
+    }
+    glBindTexture(GL_TEXTURE_2D, _uploaded.Id());
+    if (wrap != _wrap) {
+        _wrap = wrap;
+        ApplyWrap(wrap);
+    }
+}
+
+void Texture::UploadSvg(float pixelsPerUnit) const {
+    const auto longestSide = static_cast<float>(std::max(_size.x, _size.y));
+    const float largestScale = LARGEST_DRAWN_SIDE / longestSide;
+    const float wanted = std::min(largestScale, std::max(1 / longestSide, pixelsPerUnit));
+    if (wanted <= _uploadedScale * SCALE_TOLERANCE) {
+        return;
+    }
+    _uploadedScale = std::min(largestScale, std::max(wanted, _uploadedScale * SVG_GROWTH));
+    Upload(Bitmap::DrawSvg(_svg, glm::ceil(Vector2(_size) * _uploadedScale)));
+}
+
+void Texture::Upload(Bitmap pixels) const {
+    Premultiply(pixels);
+    _uploaded = GlObject(GlObject::eKind::TEXTURE);
+    glBindTexture(GL_TEXTURE_2D, _uploaded.Id());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.size.x, pixels.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.bytes.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    // Blending two levels would double the cost of every read in software.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    ApplyWrap(_wrap);
+}
+
+} // namespace engine

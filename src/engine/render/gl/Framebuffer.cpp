@@ -1,0 +1,50 @@
+#include "engine/render/gl/Framebuffer.h"
+
+#include <GLES3/gl3.h>
+
+namespace engine {
+namespace {
+
+GlObject AttachRenderbuffer(GLenum attachment, GLenum format, Vector2Int size, int samples) {
+    GlObject buffer(GlObject::eKind::RENDERBUFFER);
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer.Id());
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Id());
+    return buffer;
+}
+
+GlObject AttachColorTexture(Vector2Int size) {
+    const std::vector<std::uint32_t> clearPixels(static_cast<std::size_t>(size.x) * size.y);
+    GlObject texture(GlObject::eKind::TEXTURE);
+    glBindTexture(GL_TEXTURE_2D, texture.Id());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, clearPixels.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.Id(), 0);
+    return texture;
+}
+
+} // namespace
+
+Framebuffer::Framebuffer(Vector2Int size, int samples) : _size(size), _framebuffer(GlObject::eKind::FRAMEBUFFER) {
+    // A render texture may be made in the middle of a pass that shows it.
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    glBindFramebuffer(GL_FRAMEBUFFER, Id());
+    _color = samples > 0 ? AttachRenderbuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, size, samples) : AttachColorTexture(size);
+    _depth = AttachRenderbuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, samples);
+    glBindFramebuffer(GL_FRAMEBUFFER, previous);
+}
+
+void Framebuffer::Use(unsigned id, Vector2Int size) {
+    glBindFramebuffer(GL_FRAMEBUFFER, id);
+    glViewport(0, 0, size.x, size.y);
+}
+
+void Framebuffer::BindColor(int unit) const {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, _color.Id());
+}
+
+} // namespace engine

@@ -1,0 +1,62 @@
+#include "engine/render/pipeline/CameraView.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/Draw.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Quality.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Transform.h"
+
+namespace engine {
+
+CameraView::CameraView(const Camera& camera)
+    : _list(camera), _lighting(camera), _frustum(camera.GetFrustum()),
+      _eyePlane(Plane::Through(camera.GetTransform().Position(), camera.GetTransform().Forward())) {
+    if (_lighting.ShadowStrength() > 0 && Quality::ShadowDistance() > 0) {
+        _shadows.emplace(camera, _lighting.SunDirection(), _lighting.ShadowStrength());
+        _casterFrustum.emplace(_shadows->ViewProjection());
+    }
+    AddRenderers();
+    AddRequestedMeshes();
+    _list.Sort();
+    if (IsEmpty()) {
+        _shadows.reset();
+    }
+}
+
+void CameraView::AddRenderers() {
+    const LayerMask layers = GetCamera().GetLayers();
+    for (Renderer* renderer : Renderer::Running()) {
+        if (layers.Contains(renderer->Owner().Layer()) && Admit(renderer->WorldBounds(), renderer->CastsShadows())) {
+            renderer->Submit(_list);
+        }
+    }
+}
+
+void CameraView::AddRequestedMeshes() {
+    const Camera& camera = GetCamera();
+    for (const Draw::MeshRequest& request : Draw::MeshRequests()) {
+        const bool isWanted =
+            camera.GetLayers().Contains(request.layer) && (!request.camera || request.camera == &camera);
+        if (isWanted && request.mesh && request.material &&
+            Admit(request.mesh->GetBounds().Transformed(request.localToWorld), true)) {
+            _list.Add({request.mesh, request.submesh, request.material, request.localToWorld});
+        }
+    }
+}
+
+bool CameraView::Admit(const Bounds& box, bool castsShadows) {
+    DrawList::Usage usage;
+    usage.distance = _eyePlane.SignedDistanceTo(box.centre);
+    usage.isSeen = _frustum.Overlaps(box);
+    if (_shadows) {
+        const float nearest = usage.distance - glm::dot(glm::abs(_eyePlane.normal), box.extents);
+        usage.receivesShadow = nearest < _shadows->Reach();
+        usage.castsShadow = castsShadows && _casterFrustum->Overlaps(box);
+    }
+    _list.SetUsage(usage);
+    return usage.isSeen || usage.castsShadow;
+}
+
+} // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/render/Draw.h"
+#include "engine/render/gl/ShaderProgram.h"
+#include "engine/render/gl/VertexArray.h"
+
+namespace engine {
+
+/// Draws the lines and triangles that `Draw` was given in this frame.
+class ShapePainter {
+public:
+    ShapePainter();
+
+    void Paint(const Camera& camera);
+
+private:
+    /// Gives their number.
+    int Upload(std::span<const Draw::Corner> corners);
+
+    ShaderProgram _program;
+    VertexArray _array;
+};
+
+} // namespace engine

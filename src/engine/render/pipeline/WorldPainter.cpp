@@ -1,0 +1,95 @@
+#include "engine/render/pipeline/WorldPainter.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/Quality.h"
+#include "engine/render/pipeline/Shaders.h"
+#include "engine/scene/Transform.h"
+
+#include <GLES3/gl3.h>
+#include <fmt/format.h>
+
+namespace engine {
+namespace {
+
+void BeginSolidPass() {
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+}
+
+} // namespace
+
+WorldPainter::WorldPainter() : _sky(fmt::format("{}{}", Shaders::SKY_GRADIENT, Shaders::SKY_FRAGMENT)) {}
+
+void WorldPainter::BeginFlatPass(unsigned target, Vector2Int size) {
+    Framebuffer::Use(target, size);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void WorldPainter::Clear(Color color) {
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void WorldPainter::Paint(const Camera& camera, unsigned target) {
+    const CameraView view(camera);
+    BeginFlatPass(target, camera.PixelSize());
+    BeginSolidPass();
+    if (view.Shadows()) {
+        _surfaces.PaintShadowMap(view);
+        Framebuffer::Use(target, camera.PixelSize());
+    }
+    if (Quality::HasAntiAliasing() && !view.IsEmpty()) {
+        PaintSmoothed(view, target);
+    } else if (camera.ClearMode() != Camera::eClear::DEPTH) {
+        Clear(camera.Background());
+        PaintSurfaces(view);
+    } else if (!view.IsEmpty()) {
+        glClear(GL_DEPTH_BUFFER_BIT);
+        PaintSurfaces(view);
+    }
+    BeginFlatPass(target, camera.PixelSize());
+    _shapes.Paint(camera);
+}
+
+void WorldPainter::PaintSmoothed(const CameraView& view, unsigned target) {
+    const Camera& camera = view.GetCamera();
+    const bool coversTarget = camera.ClearMode() != Camera::eClear::DEPTH;
+    _antiAliasing.Begin(camera.PixelSize());
+    Clear(coversTarget ? camera.Background() : Colors::CLEAR);
+    PaintSurfaces(view);
+    glDisable(GL_DEPTH_TEST);
+    if (coversTarget) {
+        glDisable(GL_BLEND);
+    }
+    _antiAliasing.Finish(target, camera.PixelSize());
+}
+
+void WorldPainter::PaintSurfaces(const CameraView& view) {
+    _surfaces.PaintOpaque(view);
+    glDepthMask(GL_FALSE);
+    if (view.GetCamera().ClearMode() == Camera::eClear::SKY) {
+        PaintSky(view);
+    }
+    glEnable(GL_BLEND);
+    _surfaces.PaintTransparent(view);
+}
+
+void WorldPainter::PaintSky(const CameraView& view) const {
+    const Camera& camera = view.GetCamera();
+    const Vector3 corner = camera.ViewportToWorld({0, 0, camera.FarClip()});
+    const ShaderProgram& program = _sky.Use();
+    view.GetLighting().ApplySky(program);
+    program.Set("uCornerRay", corner - camera.GetTransform().Position());
+    program.Set("uAcross", camera.ViewportToWorld({1, 0, camera.FarClip()}) - corner);
+    program.Set("uUpwards", camera.ViewportToWorld({0, 1, camera.FarClip()}) - corner);
+    _sky.Draw();
+}
+
+} // namespace engine

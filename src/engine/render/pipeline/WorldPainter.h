@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/render/pipeline/AntiAliasing.h"
+#include "engine/render/pipeline/ShapePainter.h"
+#include "engine/render/pipeline/SurfacePainter.h"
+
+namespace engine {
+
+/// Draws one camera's world: the shadow map, opaque surfaces, the sky where those left it open, transparent surfaces,
+/// and debug shapes.
+class WorldPainter {
+public:
+    WorldPainter();
+
+    /// Binds a target in the state that passes start from: blending for premultiplied alpha, and nothing else on.
+    static void BeginFlatPass(unsigned target, Vector2Int size);
+    static void Clear(Color color);
+
+    void Paint(const Camera& camera, unsigned target);
+
+private:
+    void PaintSmoothed(const CameraView& view, unsigned target);
+    void PaintSurfaces(const CameraView& view);
+    void PaintSky(const CameraView& view) const;
+
+    SurfacePainter _surfaces;
+    ShapePainter _shapes;
+    AntiAliasing _antiAliasing;
+    ScreenPass _sky;
+};
+
+} // namespace engine

@@ -1,0 +1,150 @@
+#include "engine/render/FrameRenderer.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/Draw.h"
+#include "engine/render/Material.h"
+#include "engine/render/Quality.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/Window.h"
+#include "support/TestKit.h"
+
+namespace {
+
+/// Runs at each quality level, with a camera that sees -5..5 against blue.
+class Drawing : public testing::TestWithParam<int> {
+protected:
+    Drawing() {
+        Quality::SetLevel(GetParam());
+        camera->GetTransform().SetPosition({0, 0, -10});
+    }
+
+    static Ref<MeshRenderer> AddQuad(Vector3 position, Color tint, float size = 2) {
+        const Ref<MeshRenderer> quad = MakeComponent<MeshRenderer>(R"({"material": "Materials/Glow"})");
+        quad->OwnMesh().Edit() = Mesh::Quad().Data();
+        quad->SetTint(tint);
+        quad->GetTransform().SetPosition(position);
+        quad->GetTransform().SetLocalScale(Vector3(size));
+        return quad;
+    }
+
+    /// Draws a frame, and reads it where a point of the world appears.
+    Vector3 ColorAt(Vector3 point) const {
+        FrameRenderer::DrawFrame();
+        const Vector2Int pixel = camera->WorldToScreen(point);
+        return FrameRenderer::ReadPixels().At(pixel.x, pixel.y).ToVector();
+    }
+
+    testing::AssertionResult Shows(Vector3 point, Color color) const {
+        return IsNear(ColorAt(point), Vector3(color.ToVector()), 0.02f);
+    }
+
+    Window window{{.size = {100, 100}, .isOffscreen = true}};
+    Ref<Camera> camera = MakeComponent<Camera>(
+        R"({"orthographic": true, "clear": "COLOR", "background": "#0000FF", "layers": [0], "farClip": 30})");
+};
+
+INSTANTIATE_TEST_SUITE_P(Qualities, Drawing, testing::Values(0, 1));
+
+} // namespace
+
+TEST_P(Drawing, ShowsFrontFacesOfEnabledRenderersOnItsLayers) {
+    AddQuad({-3, 3, 0}, Colors::RED);
+    AddQuad({-3, 3, 1}, Colors::GREEN);
+    AddQuad({0, 3, 0}, Colors::RED)->GetTransform().SetLocalScale({-2, 2, 2});
+    AddQuad({3, 3, 0}, Colors::RED)->GetTransform().SetEulerAngles({0, 180, 0});
+    AddQuad({-3, 0, 0}, Colors::RED)->SetEnabled(false);
+    AddQuad({0, 0, 0}, Colors::RED)->Owner().SetLayer(3);
+
+    EXPECT_TRUE(Shows({-3, 3, 0}, Colors::RED));
+    EXPECT_TRUE(Shows({0, 3, 0}, Colors::RED));
+    for (const Vector3& empty : {Vector3(3, 3, 0), Vector3(-3, 0, 0), Vector3(0)}) {
+        EXPECT_TRUE(Shows(empty, Colors::BLUE));
+    }
+}
+
+TEST_P(Drawing, BlendsTransparentSurfacesFromTheBack) {
+    AddQuad({0, 0, 0}, Colors::RED.WithAlpha(0.5f))->OwnMaterial().blend = Material::eBlend::ALPHA;
+    AddQuad({0, 0, 1}, Colors::GREEN.WithAlpha(0.5f))->OwnMaterial().blend = Material::eBlend::ALPHA;
+    AddQuad({3, 0, 0}, Colors::RED.WithAlpha(0.5f))->OwnMaterial().blend = Material::eBlend::ADDITIVE;
+
+    EXPECT_TRUE(Shows({0, 0, 0}, {0.5f, 0.25f, 0.25f}));
+    EXPECT_TRUE(Shows({3, 0, 0}, {0.5f, 0, 1}));
+}
+
+TEST_P(Drawing, BatchesCopiesAndSkipsWhatIsOutOfSight) {
+    const Ref<MeshRenderer> quad = AddQuad({0, 0, 0}, Colors::RED);
+    FrameRenderer::DrawFrame();
+    const RenderStatistics alone = FrameRenderer::Statistics();
+    for (const float x : {-3.0f, 3.0f, 30.0f}) {
+        const Ref<MeshRenderer> copy = Instantiate(*quad);
+        copy->GetTransform().SetPosition({x, 0, 0});
+        copy->SetTint(Colors::GREEN);
+    }
+
+    EXPECT_TRUE(Shows({3, 0, 0}, Colors::GREEN));
+    EXPECT_EQ(FrameRenderer::Statistics().drawCalls, alone.drawCalls);
+    EXPECT_EQ(FrameRenderer::Statistics().triangles, alone.triangles + 4);
+}
+
+TEST_P(Drawing, ThingsOutOfSightCastShadowsWithinTheShadowDistance) {
+    MakeObject(R"({"rotation": [45, 0, 0], "components": {"Light": {}}})");
+    AddQuad({0, 0, 0}, Colors::WHITE, 10)->SetSharedMaterial(nullptr);
+    AddQuad({0, 8, -8}, Colors::WHITE);
+    EXPECT_LT(ColorAt({0, 0, 0}).r, ColorAt({3, 0, 0}).r - 0.2f);
+
+    Quality::SetShadowDistance(7);
+    EXPECT_TRUE(IsNear(ColorAt({0, 0, 0}), ColorAt({3, 0, 0}), 0.01f));
+}
+
+TEST_P(Drawing, BonesAndBlendShapesMoveVertices) {
+    MeshData data = Mesh::Quad().Data();
+    data.bindPoses = {Matrix4(1)};
+    data.blendShapes = {{"Up", std::vector(4, Vector3(0, 4, 0))}};
+    Mesh mesh(data);
+    const auto skin = MakeComponent<SkinnedMeshRenderer>(R"({"material": "Materials/Glow"})");
+    skin->SetSharedMesh(&mesh);
+    skin->SetBones({&MakeObject(R"({"position": [3, 0, 0]})")->GetTransform()});
+    EXPECT_TRUE(Shows({3, 0, 0}, Colors::WHITE));
+
+    skin->SetBlendShapeWeight(0, 50);
+    EXPECT_TRUE(Shows({3, 2, 0}, Colors::WHITE));
+    EXPECT_TRUE(Shows({3, 0, 0}, Colors::BLUE));
+}
+
+TEST_P(Drawing, ATargetTextureKeepsItsTransparency) {
+    const Ref<Camera> viewer =
+        MakeComponent<Camera>(R"({"orthographic": true, "clear": "COLOR", "layers": [3], "targetSize": [50, 50]})");
+    AddQuad({2, 2, 5}, Colors::RED)->Owner().SetLayer(3);
+    Material& screen = AddQuad({0, 0, 0}, Colors::WHITE, 10)->OwnMaterial();
+    screen.texture = viewer->TargetTexture();
+    screen.blend = Material::eBlend::ALPHA;
+
+    EXPECT_TRUE(Shows({2, 2, 0}, Colors::RED));
+    EXPECT_TRUE(Shows({2, -2, 0}, Colors::BLUE));
+}
+
+TEST_P(Drawing, ALaterCameraDrawsOverAnEarlierOne) {
+    MakeComponent<Camera>(R"({"orthographic": true, "clear": "DEPTH", "layers": [3], "depth": 1})");
+    AddQuad({0, 0, -9}, Colors::GREEN, 6);
+    AddQuad({0, 0, 20}, Colors::RED)->Owner().SetLayer(3);
+
+    EXPECT_TRUE(Shows({0, 0, 0}, Colors::RED));
+    EXPECT_TRUE(Shows({2, 2, 0}, Colors::GREEN));
+}
+
+TEST_P(Drawing, RequestsLastOneFrame) {
+    Material green;
+    green.color = Colors::GREEN;
+    green.lit = false;
+    Draw::Submesh(Mesh::Cube(), 0, green, Matrix4(1));
+    Draw::PushMatrix(Math::Compose({3, 0, 0}, Quaternion(), Vector3(1)));
+    Draw::Shapes(Draw::eShape::QUADS, Mesh::Quad().Data().positions, Colors::RED);
+    Draw::PopMatrix();
+    EXPECT_TRUE(Shows({0, 0, 0}, Colors::GREEN));
+    EXPECT_TRUE(Shows({3, 0, 0}, Colors::RED));
+
+    RunFrames();
+    EXPECT_TRUE(Shows({0, 0, 0}, Colors::BLUE));
+    EXPECT_TRUE(Shows({3, 0, 0}, Colors::BLUE));
+}

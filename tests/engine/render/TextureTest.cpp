@@ -1,0 +1,37 @@
+#include "engine/render/Texture.h"
+
+#include "engine/resources/ContentFolder.h"
+#include "support/TestKit.h"
+
+TEST(Texture, AnSvgGivesItsSizeAndBorder) {
+    AddContent("pictures/Frame.svg", R"(<svg width="120" height="80" data-border="1 2 3 4"/>)");
+    const Ref<Texture> frame = Resources::Load<Texture>("Frame");
+
+    EXPECT_EQ(frame->Size(), Vector2Int(120, 80));
+    EXPECT_EQ(frame->GetBorder().top, 2);
+    EXPECT_EQ(frame->GetBorder().bottom, 4);
+}
+
+TEST(Texture, PixelsSurviveAPngFile) {
+    const std::array pixels{Colors::RED, Colors::GREEN, Colors::BLUE, Colors::CLEAR};
+    const auto original = Texture::FromPixels({2, 2}, pixels);
+    ASSERT_TRUE(original->Pixels().SavePng(TestFolder() / "a.png"));
+
+    EXPECT_EQ(Texture::FromEncoded(ContentFolder::ReadBytes(TestFolder() / "a.png"))->Pixels().bytes,
+              original->Pixels().bytes);
+    EXPECT_FALSE(Texture::FromEncoded("no picture"));
+}
+
+TEST(Texture, DamagedFilesAreNamed) {
+    const std::map<std::string, std::string> files{{"Empty.png", ""},
+                                                   {"Cut.png", "\x89PNG\r\n\x1a\n"},
+                                                   {"Open.svg", R"(<svg width="8" height="8"><g>)"},
+                                                   {"Sizeless.svg", "<svg/>"},
+                                                   {"Border.svg", R"(<svg width="8" height="8" data-border="1"/>)"}};
+    for (const auto& [file, bytes] : files) {
+        AddContent("pictures/" + file, bytes);
+        LogCapture log;
+        EXPECT_FALSE(Resources::Load<Texture>(file.substr(0, file.find('.')))) << file;
+        EXPECT_TRUE(log.TookError(file));
+    }
+}

@@ -1,0 +1,7 @@
+#include "foundation/lifecycle/DontDestroyOnLoad.h"
+
+ENGINE_DESCRIBE(DontDestroyOnLoad, type) {}
+
+void DontDestroyOnLoad::OnCreate() {
+    Owner().KeepAcrossScenes();
+}

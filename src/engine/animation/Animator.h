@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/animation/Animated.h"
+#include "engine/animation/AnimationClip.h"
 #include "engine/animation/InverseKinematics.h"
-#include "engine/resources/Asset.h"
 
 #include <map>
 
@@ -12,6 +12,7 @@ class Animator;
 class AnimatorGraph;
 class LayerPlayer;
 class Skeleton;
+struct BonePose;
 
 /// A state of an animator's layer, and how far it has played. All is empty when there is no such state.
 struct AnimatorStateInfo {
@@ -69,6 +70,8 @@ public:
     Ref<Transform> Bone(std::string_view name) const;
 
 private:
+    friend class StatePlayback;
+
     /// Every kind of parameter is a number.
     struct Parameter {
         float value = 0;
@@ -79,14 +82,17 @@ private:
     void Advance(float seconds) override;
 
     LayerPlayer* FindLayer(int layer) const;
-    void Bind();
+    const BoundClip& Bound(const AnimationClip& clip);
     void PoseSkeleton();
+    void RunIk();
 
     Ref<AnimatorGraph> _graph;
 
     std::map<std::string, Parameter, std::less<>> _parameters;
     mutable std::vector<std::unique_ptr<LayerPlayer>> _layers;
+    std::map<const AnimationClip*, BoundClip> _boundClips;
     std::unique_ptr<Skeleton> _skeleton;
+    std::vector<BonePose> _pose;
     Ref<IAnimatorIk> _ikSource;
     IkRig _ikRig;
 };

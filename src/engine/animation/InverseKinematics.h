@@ -4,6 +4,8 @@
 
 namespace engine {
 
+class Animator;
+
 /// Where a figure should reach and look in this frame, in the world. A weight of 0 leaves the clip's pose.
 struct IkGoals {
     Vector3 lookAt;
@@ -30,7 +32,7 @@ public:
 class IkRig {
 public:
     IkRig() = default;
-    explicit IkRig(const SceneObject& figure);
+    explicit IkRig(const Animator& animator);
 
     void Solve(const IkGoals& goals) const;
 

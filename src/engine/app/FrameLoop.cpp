@@ -1,11 +1,13 @@
 #include "engine/app/FrameLoop.h"
 
+#include "engine/animation/Animated.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Time.h"
 #include "engine/device/JavaBridge.h"
 #include "engine/device/ModalOverlay.h"
 #include "engine/gui/Gui.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/resources/Scenes.h"
 #include "engine/scene/DelayedCalls.h"
@@ -35,8 +37,9 @@ void StartWhatIsNew() {
 
 void RunSteps() {
     while (Time::BeginStep()) {
+        Physics::SyncTransforms();
         Passes::Run(Passes::ePass::STEP);
-        // TODO: physics and trigger events.
+        Physics::Step();
         Routines::Resume(Wait::ePoint::AFTER_STEP);
         Time::EndStep();
     }
@@ -50,10 +53,6 @@ void UpdateGame() {
     Passes::Run(Passes::ePass::FRAME);
     Routines::Resume(Wait::ePoint::AFTER_FRAME_CALLBACKS);
     DelayedCalls::RunDue();
-}
-
-void Animate() {
-    // TODO: clips, animators and IK, particles.
 }
 
 void Present(bool shouldDraw) {
@@ -75,7 +74,7 @@ void RunGameFrame(double realDelta, bool shouldDraw) {
     RunSteps();
     DispatchPointers();
     UpdateGame();
-    Animate();
+    Animated::AdvanceAll();
     Passes::Run(Passes::ePass::LATE_FRAME);
     Gui::RunPass();
     Audio::Update();

@@ -2,6 +2,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Curve.h"
+#include "engine/math/Geometry.h"
 #include "engine/math/Random.h"
 #include "engine/render/Material.h"
 
@@ -32,6 +33,15 @@ struct ParticleSettings {
     enum class eShape { CONE, SPHERE, HEMISPHERE, CIRCLE, BOX };
     enum class eSpace { LOCAL, WORLD };
     enum class eFacing { CAMERA, EMITTER };
+
+    /// How many particles the bursts let out from one time in a cycle up to, but not at, another.
+    int CountBursts(float from, float to) const;
+    /// Where a particle sets out and in which direction, in the emitter's space.
+    Ray PickStart(RandomSequence& random) const;
+    Color PickColor(RandomSequence& random) const;
+    /// `life` runs from 0 at a particle's birth to 1.
+    Color TintAt(float life) const;
+    float GrowthAt(float life) const;
 
     // When.
     bool playOnEnable = true;

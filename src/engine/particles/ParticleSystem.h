@@ -69,18 +69,24 @@ public:
     void Submit(DrawList& list) override;
 
 private:
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnLateFrame() override;
+    /// After the game's own late callbacks, which place emitters.
+    int CallOrder() const override { return 1000; }
 
+    bool CanRun() const;
     void Restart();
+    void PlayWithChildren() { Play(); }
+    void StopWithChildren() { Stop(); }
     std::vector<Ref<ParticleSystem>> Addressed(eChildren children);
     void MoveParticles(float seconds);
     void RunEmitter(float seconds);
-    int CountBursts(float from, float to) const;
     Particle MakeParticle();
     Matrix4 SimulationToWorld() const;
-    float WorldSizeFactor() const;
+    float EmitterScale() const;
+    float WorldSize(const Particle& particle, float emitterScale) const;
 
     std::vector<Particle> _particles;
     RandomSequence _random;

@@ -12,7 +12,7 @@ class Light final : public Component {
 
 public:
     Color color = Color::FromBytes(240, 224, 196);
-    float intensity = 1;
+    float intensity = 1.15f;
     /// How much of this light a shadow takes away; 0 casts none.
     float shadowStrength = 1;
 

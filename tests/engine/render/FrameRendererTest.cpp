@@ -91,10 +91,11 @@ TEST_P(Drawing, ThingsOutOfSightCastShadowsWithinTheShadowDistance) {
     MakeObject(R"({"rotation": [45, 0, 0], "components": {"Light": {}}})");
     AddQuad({0, 0, 0}, Colors::WHITE, 10)->SetSharedMaterial(nullptr);
     AddQuad({0, 8, -8}, Colors::WHITE);
-    EXPECT_LT(ColorAt({0, 0, 0}).r, ColorAt({3, 0, 0}).r - 0.2f);
+    const Vector3 sunlit = ColorAt({3, 0, 0});
+    EXPECT_LT(ColorAt({0, 0, 0}).r, sunlit.r - 0.2f);
 
     Quality::SetShadowDistance(7);
-    EXPECT_TRUE(IsNear(ColorAt({0, 0, 0}), ColorAt({3, 0, 0}), 0.01f));
+    EXPECT_TRUE(IsNear(ColorAt({0, 0, 0}), sunlit, 0.01f));
 }
 
 TEST_P(Drawing, BonesAndBlendShapesMoveVertices) {

@@ -15,6 +15,8 @@ GlObject AttachRenderbuffer(GLenum attachment, GLenum format, Vector2Int size, i
 
 GlObject AttachColorTexture(Vector2Int size) {
     const std::vector<std::uint32_t> clearPixels(static_cast<std::size_t>(size.x) * size.y);
+    GLint previous = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &previous);
     GlObject texture(GlObject::eKind::TEXTURE);
     glBindTexture(GL_TEXTURE_2D, texture.Id());
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, clearPixels.data());
@@ -22,6 +24,7 @@ GlObject AttachColorTexture(Vector2Int size) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.Id(), 0);
+    glBindTexture(GL_TEXTURE_2D, previous);
     return texture;
 }
 

@@ -94,7 +94,6 @@ void SurfacePainter::PaintShadowMap(const CameraView& view) {
     glPolygonOffset(SLOPE_BIAS, CONSTANT_BIAS);
     Paint(view, view.List().Casters(), ePass::SHADOW);
     glDisable(GL_POLYGON_OFFSET_FILL);
-    _shadowMap.Bind(SHADOW_UNIT);
 }
 
 void SurfacePainter::PaintOpaque(const CameraView& view) {
@@ -107,6 +106,9 @@ void SurfacePainter::PaintTransparent(const CameraView& view) {
 
 void SurfacePainter::Paint(const CameraView& view, std::span<const DrawList::Entry> entries, ePass pass) {
     ++_passNumber;
+    if (pass == ePass::COLOR) {
+        _shadowMap.Bind(SHADOW_UNIT);
+    }
     for (auto next = entries.begin(); next != entries.end();) {
         const DrawList::Entry& first = *next;
         _instances.clear();

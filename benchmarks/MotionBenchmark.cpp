@@ -1,6 +1,8 @@
+#include "BuildConfig.h"
 #include "engine/Engine.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Physics.h"
+#include "engine/resources/ContentFolder.h"
 #include "engine/resources/TreeLoader.h"
 
 #include <benchmark/benchmark.h>
@@ -12,8 +14,13 @@ constexpr int LANES = 4;
 constexpr float FLOOR_LENGTH = 6;
 constexpr float LANE_DEPTH = 2;
 
+void UseGameContent() {
+    ContentFolder::SetRoot(std::filesystem::path(BuildConfig::SOURCE_DIR) / "content");
+}
+
 /// Lanes of floors at uneven heights, as in a level.
 Ref<SceneObject> MakeFloors(int count) {
+    UseGameContent();
     const Ref<SceneObject> level = SceneObject::Create("Level");
     RandomSequence random;
     for (int index = 0; index < count; ++index) {
@@ -54,6 +61,7 @@ void PhysicsStepWith1000Colliders(benchmark::State& state) {
 }
 
 void AnimateTwelveFigures(benchmark::State& state) {
+    UseGameContent();
     const Ref<SceneObject> crowd = SceneObject::Create("Crowd");
     for (int index = 0; index < 12; ++index) {
         TreeLoader::CreateFromText(R"({"model": "Enemies/Light1", "components": {"Animator": {"graph":

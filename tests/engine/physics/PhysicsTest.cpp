@@ -163,6 +163,10 @@ TEST(Triggers, NoticeNothingOfAShiftOfTheWholeWorld) {
     for (const float x : {-10.0f, 0.5f, 10.0f, 20.0f}) {
         PlaceTrigger(HAZARD, {x, 0, 0}, world);
     }
+    for (int index = 0; index < 40; ++index) {
+        Place<BoxCollider>(FLOOR, {index * 3, index, 0}, Vector3(1), world);
+    }
+    const Ref<TriggerDiary> leftBehind = PlaceTrigger(HAZARD, {-40, 0, 0});
     Physics::Step();
     for (int shift = 0; shift < 3; ++shift) {
         world->GetTransform().Move({-10, 0, 0});
@@ -170,6 +174,11 @@ TEST(Triggers, NoticeNothingOfAShiftOfTheWholeWorld) {
         Physics::Step();
     }
     EXPECT_EQ(player->Take(), "+===");
+    EXPECT_NEAR(RestHeight(0).value(), 11, 0.001f);
+
+    world->GetTransform().Move({-10, 0, 0});
+    Physics::Step();
+    EXPECT_EQ(leftBehind->Take(), "+");
 }
 
 TEST(Debris, LandsOnFloorsOnlyAndFallsWhenItsFloorGoes) {

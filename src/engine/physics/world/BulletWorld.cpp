@@ -21,6 +21,21 @@ int GroupOf(int layer) {
     return static_cast<int>(LayerMask::Of({layer}).bits);
 }
 
+void ShiftTree(btDbvtNode* node, const btVector3& offset) {
+    if (node == nullptr) {
+        return;
+    }
+    node->volume = btDbvtVolume::FromMM(node->volume.Mins() + offset, node->volume.Maxs() + offset);
+    if (node->isleaf()) {
+        auto* proxy = static_cast<btDbvtProxy*>(node->data);
+        proxy->m_aabbMin += offset;
+        proxy->m_aabbMax += offset;
+    } else {
+        ShiftTree(node->childs[0], offset);
+        ShiftTree(node->childs[1], offset);
+    }
+}
+
 /// Notes whether any contact is a real one.
 struct OverlapProbe final : btCollisionWorld::ContactResultCallback {
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper*, int, int,
@@ -60,6 +75,12 @@ void BulletWorld::AddCollider(btCollisionObject& object, Collider& collider) {
 
 void BulletWorld::AddBody(btRigidBody& body, int layer) {
     _dynamics.addRigidBody(&body, GroupOf(layer), static_cast<int>(_matrix.TouchedBy(layer).bits));
+}
+
+void BulletWorld::ShiftBroadphase(const btVector3& offset) {
+    for (btDbvt& tree : _broadphase.m_sets) {
+        ShiftTree(tree.m_root, offset);
+    }
 }
 
 bool BulletWorld::DoOverlap(btCollisionObject& first, btCollisionObject& second) {

@@ -20,6 +20,8 @@ public:
 
     void AddCollider(btCollisionObject& object, Collider& collider);
     void AddBody(btRigidBody& body, int layer);
+    /// Moves all the broad phase's boxes at once, but not the objects in them.
+    void ShiftBroadphase(const btVector3& offset);
     bool DoOverlap(btCollisionObject& first, btCollisionObject& second);
 
     const CollisionMatrix& Matrix() const { return _matrix; }

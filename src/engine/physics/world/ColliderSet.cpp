@@ -11,6 +11,8 @@ struct PlacedCollider final : btCollisionObject {
     Collider* collider = nullptr;
     std::unique_ptr<ColliderShape> shape;
     Vector3 scale;
+    /// The position for which its box in the broad phase was made.
+    btVector3 boxedAt{0, 0, 0};
 };
 
 namespace {
@@ -18,6 +20,10 @@ namespace {
 constexpr float LONGEST_CAST = 100'000;
 /// Turning an object makes its world scale waver by less than this.
 constexpr float SCALE_TOLERANCE = 1e-5f;
+/// Bullet's boxes are 0.02 too large, so one still fits after a move this short.
+constexpr float BOX_SLACK = 0.005f;
+constexpr float LONGEST_SHIFT = 1000;
+constexpr std::size_t FEWEST_FOR_A_SHIFT = 16;
 
 btTransform PlacementOf(const Collider& collider) {
     const Transform& transform = collider.GetTransform();
@@ -103,10 +109,18 @@ void ColliderSet::Remove(const Collider& collider) {
 }
 
 void ColliderSet::Sync() {
+    _changed.clear();
     for (Watch& watch : _watches) {
         if (watch.transform->WorldVersion() != watch.version || watch.transform->Owner().Layer() != watch.layer) {
-            Follow(watch);
+            _changed.push_back(&watch);
         }
+    }
+    if (_changed.size() >= FEWEST_FOR_A_SHIFT && _changed.size() > _watches.size() / 2) {
+        ShiftWith(*_changed[_changed.size() / 2]->placed);
+        return;
+    }
+    for (Watch* watch : _changed) {
+        Follow(*watch);
     }
 }
 
@@ -130,6 +144,7 @@ void ColliderSet::Enter(Watch& watch) {
     if (placed.shape != nullptr) {
         placed.setCollisionShape(&placed.shape->Bullet());
         placed.setWorldTransform(PlacementOf(*placed.collider));
+        placed.boxedAt = placed.getWorldTransform().getOrigin();
         _world.AddCollider(placed, *placed.collider);
     }
 }
@@ -149,8 +164,26 @@ void ColliderSet::Follow(Watch& watch) {
         return;
     }
     watch.version = watch.transform->WorldVersion();
-    placed.setWorldTransform(PlacementOf(*placed.collider));
-    _world.Dynamics().updateSingleAabb(&placed);
+    const btTransform placement = PlacementOf(*placed.collider);
+    const bool isTurned = !(placement.getBasis() == placed.getWorldTransform().getBasis());
+    placed.setWorldTransform(placement);
+    if (isTurned || placement.getOrigin().distance(placed.boxedAt) > BOX_SLACK) {
+        placed.boxedAt = placement.getOrigin();
+        _world.Dynamics().updateSingleAabb(&placed);
+    }
+}
+
+// When most colliders move at once, the world has probably shifted. Moving the whole search tree along, and then
+// correcting those that went elsewhere, is far cheaper than taking each one out and putting it back.
+void ColliderSet::ShiftWith(const PlacedCollider& example) {
+    const btVector3 moved = PlacementOf(*example.collider).getOrigin() - example.boxedAt;
+    // A wild offset would round the boxes of all others by more than their slack.
+    const btVector3 offset = moved.length() < LONGEST_SHIFT ? moved : btVector3(0, 0, 0);
+    _world.ShiftBroadphase(offset);
+    for (Watch& watch : _watches) {
+        watch.placed->boxedAt += offset;
+        Follow(watch);
+    }
 }
 
 } // namespace engine

@@ -32,9 +32,11 @@ private:
     void Enter(Watch& watch);
     void Leave(PlacedCollider& placed);
     void Follow(Watch& watch);
+    void ShiftWith(const PlacedCollider& example);
 
     BulletWorld& _world;
     std::vector<Watch> _watches;
+    std::vector<Watch*> _changed;
     std::unordered_map<const Collider*, std::size_t> _indices;
 };
 

@@ -12,7 +12,7 @@ namespace engine {
 namespace {
 
 /// Glyphs are drawn once at this size, and scaled.
-constexpr float ATLAS_FONT_SIZE = 32;
+constexpr float ATLAS_FONT_SIZE = 26;
 constexpr float SHORTEST_FRAME = 1e-4f;
 constexpr std::array<ImWchar, 9> GLYPH_RANGES{0x20, 0x17F, 0x400, 0x52F, 0x2010, 0x2027, 0x20A0, 0x20BF, 0};
 constexpr std::array<std::pair<ImGuiKey, eKey>, 8> EDITING_KEYS{{
@@ -42,7 +42,9 @@ ImFont* CreateContext() {
     for (const auto& [guiKey, key] : EDITING_KEYS) {
         io.KeyMap[guiKey] = static_cast<int>(key);
     }
-    ImFont* font = io.Fonts->AddFontFromFileTTF(BuildConfig::BODY_FONT, ATLAS_FONT_SIZE, nullptr, GLYPH_RANGES.data());
+    ImFontConfig config;
+    config.OversampleH = 1;
+    ImFont* font = io.Fonts->AddFontFromFileTTF(BuildConfig::BODY_FONT, ATLAS_FONT_SIZE, &config, GLYPH_RANGES.data());
     io.Fonts->Build();
     return font;
 }

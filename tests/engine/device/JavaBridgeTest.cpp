@@ -64,7 +64,7 @@ Ref<BridgeWitness> MakeWitness() {
 }
 
 void ShowCard() {
-    AddContent("templates/Test/Card.json", R"({"rect": {"size": [400, 400]}, "components": {
+    AddContent("templates/Test/Card.json", R"({"rect": {"anchor": "centre", "size": [400, 400]}, "components": {
         "ClosingCard": {}, "Image": {}, "Button": {"onClick": "/ClosingCard.Close"}}})");
     JavaBridge::SendMessage("BridgeWitness", "OnText", "shown");
     ASSERT_TRUE(ModalOverlay::Show(Resources::Load<SceneObject>("Test/Card")));

@@ -37,6 +37,8 @@ public:
     void SetScaling(eCanvasScaling scaling);
     /// Screen pixels per canvas unit.
     float ScaleFactor() const;
+    /// From the world to screen pixels, once divided by w.
+    Matrix4 WorldToScreen() const;
 
     bool OverridesSorting() const { return _overridesSorting; }
     void SetOverrideSorting(bool overrides) { _overridesSorting = overrides; }

@@ -39,7 +39,7 @@ private:
     void PaintWhole(Painter& painter, const Sprite* sprite) const;
 
     Ref<Sprite> _sprite;
-    Ref<Sprite> _lockedSprite;
+    Ref<Sprite> _disabledSprite;
     eImageFit _fit = eImageFit::STRETCH;
     float _borderScale = 1;
     eImageFill _fill = eImageFill::NONE;

@@ -10,6 +10,7 @@ namespace engine {
 
 class ShapedText;
 struct TextBox;
+struct TextGlyph;
 struct TextLayout;
 
 /// Shows UTF-8 text, which shrinks when it would not fit. Rich text knows `<sprite name=Coin>` (from "Icons/"),
@@ -54,10 +55,13 @@ public:
 
 private:
     struct Cache;
+    struct Layer;
 
     const ShapedText& Shaped() const;
     TextBox CurrentBox() const;
     const TextLayout& Layout() const;
+    void PaintLayer(Painter& painter, const Layer& layer) const;
+    void PaintGlyph(Painter& painter, const TextGlyph& glyph, Vector2 pen, const Layer& layer) const;
 
     std::string _text;
     eFont _font = eFont::BODY;
@@ -74,7 +78,7 @@ private:
     Vector2 _shadow{0};
     Color _shadowColor{0, 0, 0, 0.5f};
     int _maxVisibleCharacters = ALL_CHARACTERS;
-    std::unique_ptr<Cache> _cache;
+    mutable std::unique_ptr<Cache> _cache;
 };
 
 } // namespace engine

@@ -13,7 +13,7 @@ enum class eEdge { LEFT, RIGHT, TOP, BOTTOM };
 
 /// A transform with a rectangle that hangs in its parent's, y up. Everything about it and the rectangles below it
 /// reads correctly straight after a write, also on inactive objects. A new one is stretched over its parent.
-class RectTransform : public Transform {
+class RectTransform final : public Transform {
     ENGINE_TYPE(RectTransform, Transform)
 
 public:
@@ -72,10 +72,8 @@ public:
     /// Null when the parent has none.
     RectTransform* ParentRect() const;
 
-protected:
-    void OnParentChanged() override;
-
 private:
+    void OnParentChanged() override;
     void SetAnchorPreset(Anchors anchors);
     void Pin(Anchors anchors);
     Rect ParentArea() const;

@@ -12,6 +12,13 @@ class Camera;
 /// one of the rectangle's canvas.
 namespace ScreenSpace {
 
+/// From the world to a camera's pixels, once divided by w.
+Matrix4 CameraMatrix(const Camera& camera);
+/// The upright box around a part of a plane; `toScreen` leads from that plane to pixels, once divided by w.
+Rect Project(const Matrix4& toScreen, const Rect& area);
+Vector2 Project(const Matrix4& toScreen, Vector2 point);
+std::optional<Vector2> Unproject(const Matrix4& toScreen, Vector2 pixel);
+
 /// Without a camera, as on an overlay, world units are pixels.
 Vector2 WorldToScreen(const Camera* camera, Vector3 point);
 Vector2 LocalToScreen(const Transform& transform, Vector2 point = Vector2(0));

@@ -22,8 +22,6 @@ public:
     Event<float> OnMoved;
 
 private:
-    float ShareAt(Vector2 pixel) const;
-
     Ref<RectTransform> _handle;
     eAxis _axis = eAxis::VERTICAL;
     float _value = 0;

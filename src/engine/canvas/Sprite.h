@@ -5,6 +5,7 @@
 
 namespace engine {
 
+class Texture;
 struct Bitmap;
 
 /// A picture from `content/pictures/` for the canvas. An SVG is drawn anew for each size at which it is shown.
@@ -12,26 +13,25 @@ class Sprite : public Asset {
     ENGINE_TYPE(Sprite, Asset)
 
 public:
+    Sprite();
+    ~Sprite() override;
+
     /// Throws `ContentError`.
     static std::unique_ptr<Sprite> FromFile(const std::filesystem::path& file);
 
     /// In canvas units.
-    Vector2 Size() const { return _size; }
+    Vector2 Size() const;
     /// The rim that keeps its size when the sprite is sliced.
-    const Edges& Border() const { return _border; }
-    bool HasBorder() const { return _border.Total() != Vector2(0); }
-    bool IsVector() const { return _isVector; }
+    Edges Border() const;
+    bool HasBorder() const { return Border().Total() != Vector2(0); }
+    bool IsVector() const { return !_svg.empty(); }
 
-    /// The picture at that many pixels per unit.
-    Bitmap Rasterise(float scale) const;
+    /// The picture with about that many pixels, which should be in its own proportions.
+    Bitmap Rasterise(Vector2Int size) const;
 
 private:
-    void ReadSvgHeader();
-
-    std::string _fileBytes;
-    Vector2 _size{0};
-    Edges _border;
-    bool _isVector = false;
+    std::unique_ptr<Texture> _source;
+    std::string _svg;
 };
 
 } // namespace engine

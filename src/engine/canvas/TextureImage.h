@@ -4,6 +4,7 @@
 
 namespace engine {
 
+class Camera;
 class Texture;
 
 /// Shows a texture, such as the one that a camera draws into. Without one it shows nothing.
@@ -20,6 +21,8 @@ public:
 
 private:
     Ref<Texture> _texture;
+    /// Whose target is shown when there is no texture.
+    Ref<Camera> _camera;
 };
 
 } // namespace engine

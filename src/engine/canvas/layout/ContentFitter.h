@@ -9,7 +9,7 @@ class ContentFitter : public LayoutController {
     ENGINE_TYPE(ContentFitter, LayoutController)
 
 private:
-    void Fit() override;
+    bool Fit() override;
 
     bool _fitsWidth = false;
     bool _fitsHeight = false;

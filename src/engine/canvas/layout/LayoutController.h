@@ -13,8 +13,8 @@ public:
     static void UpdateAll();
 
 protected:
-    /// Sizes its own rectangle; children come before their parents.
-    virtual void Fit() {}
+    /// Sizes its own rectangle, and says whether that changed it. Children come before their parents.
+    virtual bool Fit() { return false; }
     /// Places its children; parents come before their children.
     virtual void Arrange() {}
 

@@ -14,6 +14,8 @@ class HitTest {
 public:
     /// The frontmost graphic that catches the pointer there.
     static Ref<Graphic> GraphicAt(Vector2 pixel);
+    /// The same graphic's object.
+    static Ref<SceneObject> ObjectAt(Vector2 pixel);
     /// The object whose press handlers would be called.
     static Ref<SceneObject> PressTargetAt(Vector2 pixel);
     /// A pixel at which a press hits the object or something below it, as near its middle as can be; none when it is

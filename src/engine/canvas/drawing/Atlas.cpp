@@ -1,0 +1,145 @@
+#include "engine/canvas/drawing/Atlas.h"
+
+#include "engine/canvas/Sprite.h"
+#include "engine/render/Display.h"
+#include "engine/render/gl/GlObject.h"
+
+#include <GLES3/gl3.h>
+#include <stb/stb_rect_pack.h>
+
+namespace engine {
+namespace {
+
+constexpr int PAGE_SIDE = 2048;
+/// A picture with more pixels gets a page of its own.
+constexpr int LARGEST_SHARED_AREA = 768 * 768;
+constexpr int LARGEST_SIDE = 4094;
+constexpr std::int64_t BUDGET_PIXELS = 6 * PAGE_SIDE * PAGE_SIDE;
+constexpr std::int64_t BUDGET_SCREENS = 6;
+/// A sprite that has been asked for at more sizes is being animated, and gets them in steps from then on.
+constexpr std::size_t EXACT_SIZES = 8;
+constexpr float STEPS_PER_DOUBLING = 2;
+constexpr float GLYPH_STEPS_PER_PIXEL = 4;
+/// The rim of repeated pixels that keeps filtering from reaching a neighbour.
+constexpr int RIM = 1;
+
+Bitmap PremultipliedWithRim(const Bitmap& source) {
+    Bitmap result = Bitmap::Blank(source.size + 2 * RIM);
+    std::uint8_t* to = result.bytes.data();
+    for (int y = -RIM; y < source.size.y + RIM; ++y) {
+        const int rowStart = std::clamp(y, 0, source.size.y - 1) * source.size.x;
+        for (int x = -RIM; x < source.size.x + RIM; ++x) {
+            const std::uint8_t* from = &source.bytes[(rowStart + std::clamp(x, 0, source.size.x - 1)) * Bitmap::CHANNELS];
+            const int alpha = from[3];
+            for (int channel = 0; channel < 3; ++channel) {
+                *to++ = static_cast<std::uint8_t>((from[channel] * alpha + UINT8_MAX / 2) / UINT8_MAX);
+            }
+            *to++ = from[3];
+        }
+    }
+    return result;
+}
+
+} // namespace
+
+/// One texture, and what is free on it.
+class Atlas::Page {
+public:
+    explicit Page(Vector2Int size) : _size(size), _nodes(size.x), _texture(GlObject::eKind::TEXTURE) {
+        stbrp_init_target(&_packer, size.x, size.y, _nodes.data(), size.x);
+        glBindTexture(GL_TEXTURE_2D, _texture.Id());
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+
+    /// The bitmap includes its rim. None when there is no room.
+    std::optional<Patch> TryAdd(const Bitmap& bitmap) {
+        stbrp_rect place{};
+        place.w = bitmap.size.x;
+        place.h = bitmap.size.y;
+        if (stbrp_pack_rects(&_packer, &place, 1) == 0) {
+            return std::nullopt;
+        }
+        glBindTexture(GL_TEXTURE_2D, _texture.Id());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, place.x, place.y, place.w, place.h, GL_RGBA, GL_UNSIGNED_BYTE,
+                        bitmap.bytes.data());
+        const Vector2Int size = bitmap.size - 2 * RIM;
+        const Vector2 corner(place.x + RIM, place.y + RIM);
+        return Patch{_texture.Id(), Rect::FromMinMax(corner / _size, (corner + Vector2(size)) / _size), size};
+    }
+
+private:
+    Vector2 _size;
+    stbrp_context _packer{};
+    std::vector<stbrp_node> _nodes;
+    GlObject _texture;
+};
+
+Atlas::Atlas() = default;
+Atlas::~Atlas() = default;
+
+void Atlas::Tidy() {
+    const std::int64_t budget = BUDGET_PIXELS + BUDGET_SCREENS * Display::Width() * Display::Height();
+    if (_displaySize == Display::Size() && _pixelCount <= budget) {
+        return;
+    }
+    _pages.clear();
+    _sprites.clear();
+    _glyphs.clear();
+    _displaySize = Display::Size();
+    _pixelCount = 0;
+}
+
+Patch Atlas::SpritePatch(const Sprite& sprite, float scale) {
+    const Vector2 size = sprite.Size();
+    const float ownSide = std::max(size.x, size.y);
+    const float largest = sprite.IsVector() ? LARGEST_SIDE : std::min<float>(ownSide, LARGEST_SIDE);
+    float side = Math::Clamp(std::round(ownSide * scale), 1, largest);
+
+    std::map<int, Patch>& patches = _sprites[sprite.InstanceId()];
+    if (patches.size() >= EXACT_SIZES && !patches.contains(static_cast<int>(side))) {
+        const float step = std::ceil(std::log2(side) * STEPS_PER_DOUBLING) / STEPS_PER_DOUBLING;
+        side = std::min(std::ceil(std::exp2(step)), largest);
+    }
+    const auto [entry, isNew] = patches.try_emplace(static_cast<int>(side));
+    if (isNew) {
+        entry->second = Add(sprite.Rasterise(glm::max(glm::round(size * side / ownSide), 1.0f)));
+    }
+    return entry->second;
+}
+
+Patch Atlas::GlyphPatch(const Font& font, const GlyphRequest& request) {
+    const int size = Math::RoundToInt(request.size * GLYPH_STEPS_PER_PIXEL);
+    const int outline = Math::RoundToInt(request.outline * GLYPH_STEPS_PER_PIXEL);
+    const int phase = Math::RoundToInt(request.phase * GLYPH_PHASES);
+    const auto [entry, isNew] = _glyphs.try_emplace({&font, request.id, size, outline, phase});
+    if (isNew) {
+        const GlyphPicture picture = font.Draw(request);
+        entry->second = Add(picture.bitmap);
+        entry->second.offset = picture.offset;
+    }
+    return entry->second;
+}
+
+Patch Atlas::Add(const Bitmap& bitmap) {
+    if (bitmap.bytes.empty()) {
+        return {};
+    }
+    const Bitmap prepared = PremultipliedWithRim(bitmap);
+    const Vector2Int size = prepared.size;
+    const bool isShared = size.x * size.y <= LARGEST_SHARED_AREA && std::max(size.x, size.y) <= PAGE_SIDE;
+    if (isShared) {
+        for (const std::unique_ptr<Page>& page : _pages) {
+            if (const std::optional<Patch> patch = page->TryAdd(prepared)) {
+                return *patch;
+            }
+        }
+    }
+    const Vector2Int pageSize = isShared ? Vector2Int(PAGE_SIDE) : size;
+    _pixelCount += pageSize.x * pageSize.y;
+    return _pages.emplace_back(std::make_unique<Page>(pageSize))->TryAdd(prepared).value_or(Patch());
+}
+
+} // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/math/Geometry.h"
+#include "engine/text/Font.h"
+
+#include <map>
+#include <memory>
+#include <tuple>
+#include <unordered_map>
+
+namespace engine {
+
+class Sprite;
+
+/// A picture's place on the graphics card. Without a page it stands for plain colour.
+struct Patch {
+    /// The texture coordinate of a point that is given in shares of the picture.
+    Vector2 UvAt(Vector2 share) const { return uv.Min() + uv.Size() * share; }
+
+    unsigned page = 0;
+    Rect uv;
+    Vector2Int size{0};
+    /// For a glyph: from the pen to its bottom left corner.
+    Vector2Int offset{0};
+};
+
+/// Keeps sprites and glyphs, at the sizes at which they are shown, on a few large textures. Needs a graphics context.
+class Atlas {
+public:
+    /// The positions within a pixel for which a glyph is drawn.
+    static constexpr int GLYPH_PHASES = 4;
+
+    Atlas();
+    ~Atlas();
+
+    /// Starts afresh when the window's size has changed or too much has gathered. Earlier patches are void then.
+    void Tidy();
+    /// `scale` is in pixels per unit of the sprite.
+    Patch SpritePatch(const Sprite& sprite, float scale);
+    Patch GlyphPatch(const Font& font, const GlyphRequest& request);
+
+private:
+    class Page;
+
+    /// The font, then the glyph, and its size, outline and phase in steps.
+    using GlyphKey = std::tuple<const Font*, unsigned, int, int, int>;
+
+    Patch Add(const Bitmap& bitmap);
+
+    std::vector<std::unique_ptr<Page>> _pages;
+    /// By the sprite's instance id, then by the longer side that was asked for.
+    std::unordered_map<std::uint64_t, std::map<int, Patch>> _sprites;
+    std::map<GlyphKey, Patch> _glyphs;
+    Vector2Int _displaySize{0};
+    std::int64_t _pixelCount = 0;
+};
+
+} // namespace engine

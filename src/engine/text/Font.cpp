@@ -1,0 +1,144 @@
+#include "engine/text/Font.h"
+
+#include "BuildConfig.h"
+#include "engine/reflect/Reader.h"
+
+#include <fmt/format.h>
+#include <ft2build.h>
+#include <hb.h>
+
+#include FT_FREETYPE_H
+#include FT_GLYPH_H
+#include FT_STROKER_H
+
+namespace engine {
+namespace {
+
+FT_Library Library() {
+    static const FT_Library library = [] {
+        FT_Library made = nullptr;
+        FT_Init_FreeType(&made);
+        return made;
+    }();
+    return library;
+}
+
+/// FreeType counts in 64ths of a pixel.
+FT_Pos ToFixed(float pixels) {
+    return std::lround(pixels * 64);
+}
+
+void Fatten(FT_Glyph& glyph, float pixels) {
+    FT_Stroker stroker = nullptr;
+    FT_Stroker_New(Library(), &stroker);
+    FT_Stroker_Set(stroker, ToFixed(pixels), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+    FT_Glyph_StrokeBorder(&glyph, stroker, false, true);
+    FT_Stroker_Done(stroker);
+}
+
+GlyphPicture ToPicture(const FT_BitmapGlyphRec& glyph) {
+    const Vector2Int size(glyph.bitmap.width, glyph.bitmap.rows);
+    GlyphPicture picture{Bitmap::Blank(size), {glyph.left, glyph.top - size.y}};
+    auto target = picture.bitmap.bytes.begin();
+    for (int row = size.y - 1; row >= 0; --row) {
+        for (int x = 0; x < size.x; ++x) {
+            target = std::fill_n(target, Bitmap::CHANNELS - 1, UINT8_MAX);
+            *target++ = glyph.bitmap.buffer[row * glyph.bitmap.pitch + x];
+        }
+    }
+    return picture;
+}
+
+} // namespace
+
+Font::Font(const char* file) {
+    if (FT_New_Face(Library(), file, 0, &_face) != 0) {
+        throw ContentError(fmt::format("{}: the font cannot be read", file));
+    }
+    hb_blob_t* bytes = hb_blob_create_from_file(file);
+    hb_face_t* face = hb_face_create(bytes, 0);
+    _shaper = hb_font_create(face);
+    _unitsPerEm = static_cast<float>(hb_face_get_upem(face));
+    hb_face_destroy(face);
+    hb_blob_destroy(bytes);
+}
+
+const Font& Font::Get(eFont font) {
+    static const Font FONTS[] = {Font(BuildConfig::HEADING_FONT), Font(BuildConfig::BODY_FONT),
+                                 Font(BuildConfig::BOLD_FONT)};
+    return FONTS[static_cast<int>(font)];
+}
+
+const Font& Font::Fallback() {
+    static const Font font(BuildConfig::FALLBACK_FONT);
+    return font;
+}
+
+const Font& Font::For(eFont font, char32_t character) {
+    for (const eFont candidate : {font, eFont::BOLD}) {
+        if (Get(candidate).Has(character)) {
+            return Get(candidate);
+        }
+    }
+    return Fallback().Has(character) ? Fallback() : Get(font);
+}
+
+bool Font::Has(char32_t character) const {
+    hb_codepoint_t glyph = 0;
+    return hb_font_get_nominal_glyph(_shaper, character, &glyph) != 0;
+}
+
+float Font::CapitalHeight() const {
+    hb_codepoint_t glyph = 0;
+    hb_glyph_extents_t extents{};
+    hb_font_get_nominal_glyph(_shaper, U'H', &glyph);
+    hb_font_get_glyph_extents(_shaper, glyph, &extents);
+    return static_cast<float>(extents.y_bearing) / _unitsPerEm;
+}
+
+std::vector<FontGlyph> Font::Shape(std::u32string_view characters) const {
+    // Text is typed out and spaced character by character, which ligatures would spoil.
+    constexpr hb_feature_t NO_LIGATURES{HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};
+
+    static hb_buffer_t* const buffer = hb_buffer_create();
+    hb_buffer_clear_contents(buffer);
+    hb_buffer_add_utf32(buffer, reinterpret_cast<const std::uint32_t*>(characters.data()),
+                        static_cast<int>(characters.size()), 0, -1);
+    hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
+    hb_buffer_set_language(buffer, hb_language_from_string("en", -1));
+    hb_buffer_guess_segment_properties(buffer);
+    hb_shape(_shaper, buffer, &NO_LIGATURES, 1);
+
+    unsigned count = 0;
+    const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
+    const hb_glyph_position_t* places = hb_buffer_get_glyph_positions(buffer, nullptr);
+    std::vector<FontGlyph> glyphs;
+    for (unsigned i = 0; i < count; ++i) {
+        glyphs.push_back({.id = infos[i].codepoint,
+                          .character = static_cast<int>(infos[i].cluster),
+                          .advance = static_cast<float>(places[i].x_advance) / _unitsPerEm,
+                          .offset = Vector2(places[i].x_offset, places[i].y_offset) / _unitsPerEm});
+    }
+    return glyphs;
+}
+
+GlyphPicture Font::Draw(const GlyphRequest& request) const {
+    FT_Glyph glyph = nullptr;
+    if (FT_Set_Char_Size(_face, 0, ToFixed(request.size), 0, 0) != 0 ||
+        FT_Load_Glyph(_face, request.id, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0 ||
+        FT_Get_Glyph(_face->glyph, &glyph) != 0) {
+        return {};
+    }
+    if (request.outline > 0) {
+        Fatten(glyph, request.outline);
+    }
+    FT_Vector shift{ToFixed(request.phase), 0};
+    GlyphPicture picture;
+    if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, &shift, true) == 0) {
+        picture = ToPicture(*reinterpret_cast<FT_BitmapGlyph>(glyph));
+    }
+    FT_Done_Glyph(glyph);
+    return picture;
+}
+
+} // namespace engine

@@ -235,6 +235,7 @@ def emblems():
         "CoinPile": coin_stack(34, 76, 5) + placed(coin(), 68, 68, 0.56),
         "CoinPileLarge": stacks + placed(coin(), 52, 76, 0.48) + sparkle(38, 8, 10),
         "Gem": gem(),
+        "Diamond": gem(),  # What texts call the gem in their markup.
         "GemPile": heap(gem(), few_gems),
         "GemPileLarge": heap(gem(), many_gems + [(50, 70, 0.62, 0)]),
         "Rank": rank(),

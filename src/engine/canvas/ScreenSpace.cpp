@@ -30,7 +30,7 @@ Vector2 Project(const Matrix4& toScreen, Vector2 point) {
 Rect Project(const Matrix4& toScreen, const Rect& area) {
     Vector2 min = Project(toScreen, area.Min());
     Vector2 max = min;
-    for (const Vector2 corner : {Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)}) {
+    for (const Vector2& corner : {Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)}) {
         const Vector2 pixel = Project(toScreen, area.Min() + area.Size() * corner);
         min = glm::min(min, pixel);
         max = glm::max(max, pixel);

@@ -26,7 +26,7 @@ void TextureImage::Paint(Painter& painter) const {
     }
     const Rect& rect = GetRect().LocalRect();
     std::vector<PaintVertex> vertices;
-    for (const Vector2 uv : Painter::Corners({0, 0, 1, 1})) {
+    for (const Vector2& uv : Painter::Corners({0, 0, 1, 1})) {
         vertices.push_back({{rect.Min() + rect.Size() * uv, 0}, uv, OpaqueColor()});
     }
     painter.Triangles(vertices, Painter::QUAD_INDICES, texture);

@@ -102,7 +102,7 @@ void Painter::Tile(const Rect& area, const Patch& patch, const Rect& part, Color
 void Painter::Polygon(std::span<const Vector2> points, const Rect& frame, const Patch& patch, Color color) {
     std::vector<CanvasBatch::Vertex> vertices;
     std::vector<int> indices;
-    for (const Vector2 point : points) {
+    for (const Vector2& point : points) {
         const int index = static_cast<int>(vertices.size());
         if (index >= 2) {
             indices.insert(indices.end(), {0, index - 1, index});

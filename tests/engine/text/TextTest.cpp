@@ -1,0 +1,66 @@
+#include "engine/text/RichText.h"
+#include "engine/text/ShapedText.h"
+#include "engine/text/TextLayout.h"
+#include "engine/text/Unicode.h"
+#include "support/TestKit.h"
+
+namespace {
+
+/// The lines of a plain text, joined by '|', in a box that is `width` font sizes wide.
+std::string Wrapped(std::string_view text, float width) {
+    constexpr float SIZE = 100;
+    const ShapedText shaped(text, {});
+    const std::u32string characters = Unicode::Decode(text);
+    std::vector<std::string> lines;
+    for (const auto& line : TextLayout::Make(shaped, {{width * SIZE, 0}, SIZE, 1, true, false}).lines) {
+        lines.push_back(Unicode::Encode(characters.substr(line.begin, line.end - line.begin)));
+    }
+    return fmt::format("{}", fmt::join(lines, "|"));
+}
+
+} // namespace
+
+TEST(Unicode, UpperCasesByLanguageAndSurvivesBadBytes) {
+    EXPECT_EQ(Unicode::ToUpper("straße, ёж, ığdir 日本 😀"), "STRASSE, ЁЖ, IĞDIR 日本 😀");
+    Unicode::UseTurkishCasing(true);
+    EXPECT_EQ(Unicode::ToUpper("ığdir"), "IĞDİR");
+    Unicode::UseTurkishCasing(false);
+    EXPECT_EQ(Unicode::Decode("a\xFF\xC3"), U"a\uFFFD\uFFFD");
+}
+
+TEST(RichText, ReadsTagsAndKeepsWhatIsNone) {
+    const auto spans = ParseRichText("a<#ff0000>b<sprite name=Coin></color>c", {.isUpperCase = true});
+    ASSERT_EQ(spans.size(), 4u);
+    EXPECT_EQ(spans[1].characters, U"B");
+    EXPECT_EQ(spans[1].color, Colors::RED);
+    EXPECT_EQ(spans[2].sprite, "Coin");
+    EXPECT_FALSE(spans[3].color);
+
+    const std::pair<std::string_view, int> counts[] = {
+        {"1 < 2 > 0", 9}, {"<<#FFFFFF>я>", 3}, {"<#12>", 5}, {"</color>é<sprite name=\"Gem\">", 2}, {"<b", 2}, {"", 0}};
+    for (const auto& [text, count] : counts) {
+        EXPECT_EQ(ShapedText(text, {}).CharacterCount(), count) << text;
+    }
+    EXPECT_EQ(ShapedText("<b>", {.isRich = false}).CharacterCount(), 3);
+}
+
+TEST(TextLayout, BreaksLines) {
+    EXPECT_EQ(Wrapped("one two  three", 3.5f), "one two|three");
+    EXPECT_EQ(Wrapped("a  b\n\nc", 10), "a  b||c");
+    EXPECT_EQ(Wrapped("oooooo", 2.1f), "oooo|oo");
+    EXPECT_EQ(Wrapped("任务完成。继续", 4.1f), "任务完|成。继续");
+    EXPECT_EQ(Wrapped("ab", 0.01f), "a|b");
+}
+
+TEST(TextLayout, ShrinksBeforeItSplitsAWord) {
+    const ShapedText word("Waffenverbesserung", {});
+    const TextLayout shrunk = TextLayout::Make(word, {{500, 400}, 100});
+    EXPECT_EQ(shrunk.lines.size(), 1u);
+    EXPECT_NEAR(shrunk.size.x, 485, 15);
+    EXPECT_FALSE(shrunk.overflows);
+    EXPECT_TRUE(TextLayout::Make(word, {{100, 50}, 100}).overflows);
+}
+
+TEST(ShapedText, FallsBackAndReportsWhatNoFontHas) {
+    EXPECT_EQ(ShapedText("Ağ Ж 任務 あ 한\n\U0001F984", {.font = eFont::HEADING}).MissingCharacters(), U"\U0001F984");
+}

@@ -10,10 +10,10 @@
 namespace {
 
 constexpr Vector2 MIDDLE{500, 500};
-constexpr std::string_view BUTTON = R"({"name": "Button", "rect": {"anchor": "centre", "size": [200, 100]},
+constexpr std::string_view BUTTON = R"json({"name": "Button", "rect": {"anchor": "centre", "size": [200, 100]},
     "components": {"Button": {"onClick": "./PointerNotes.Note(click)"}, "PointerNotes": {},
                    "PointerTrigger": {"onDown": "./PointerNotes.Note(down)", "onUp": "./PointerNotes.Note(up)"}},
-    "children": [{"name": "Face", "components": {"Image": {}}}]})";
+    "children": [{"name": "Face", "components": {"Image": {}}}]})json";
 
 class PointerNotes : public Component {
     ENGINE_TYPE(PointerNotes, Component)

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animated.h"
 #include "engine/audio/Audio.h"
+#include "engine/canvas/CanvasLoop.h"
 #include "engine/core/Time.h"
 #include "engine/device/JavaBridge.h"
 #include "engine/device/ModalOverlay.h"
@@ -45,10 +46,6 @@ void RunSteps() {
     }
 }
 
-void DispatchPointers() {
-    // TODO: canvas pointer events.
-}
-
 void UpdateGame() {
     Passes::Run(Passes::ePass::FRAME);
     Routines::Resume(Wait::ePoint::AFTER_FRAME_CALLBACKS);
@@ -56,7 +53,7 @@ void UpdateGame() {
 }
 
 void Present(bool shouldDraw) {
-    // TODO: canvas layout.
+    CanvasLoop::LayOut();
     if (shouldDraw) {
         FrameRenderer::DrawFrame();
     }
@@ -72,7 +69,7 @@ void RunGameFrame(double realDelta, bool shouldDraw) {
     Time::BeginFrame(realDelta);
     StartWhatIsNew();
     RunSteps();
-    DispatchPointers();
+    CanvasLoop::DispatchPointers();
     UpdateGame();
     Animated::AdvanceAll();
     Passes::Run(Passes::ePass::LATE_FRAME);
@@ -84,7 +81,7 @@ void RunGameFrame(double realDelta, bool shouldDraw) {
 
 /// The game is still drawn, but stands still.
 void RunOverlayFrame(bool shouldDraw) {
-    DispatchPointers();
+    CanvasLoop::DispatchPointers();
     ModalOverlay::UpdateCard();
     Present(shouldDraw);
 }

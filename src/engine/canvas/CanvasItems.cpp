@@ -53,9 +53,8 @@ std::vector<CanvasItem> CanvasItems::OfCamera(const Camera* camera) {
             Collect(canvas->Owner(), {}, items);
         }
     }
-    std::ranges::stable_sort(items, {}, [](const CanvasItem& item) {
-        return std::pair(item.state.sortingLayer, item.state.sortingOrder);
-    });
+    std::ranges::stable_sort(
+        items, {}, [](const CanvasItem& item) { return std::pair(item.state.sortingLayer, item.state.sortingOrder); });
     return items;
 }
 

@@ -24,7 +24,8 @@ void ParticleGraphic::Paint(Painter& painter) const {
     for (const ParticleQuad& quad : system->Quads(Canvas::Of(Owner())->GetTransform().Rotation())) {
         std::array<PaintVertex, 4> vertices;
         for (std::size_t i = 0; i < vertices.size(); ++i) {
-            vertices[i] = {Math::TransformPoint(toLocal, quad.corners[i]), ParticleQuad::UVS[i], quad.color * OpaqueColor()};
+            vertices[i] = {Math::TransformPoint(toLocal, quad.corners[i]), ParticleQuad::UVS[i],
+                           quad.color * OpaqueColor()};
         }
         painter.Triangles(vertices, Painter::QUAD_INDICES, system->sprite);
     }

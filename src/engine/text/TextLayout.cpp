@@ -52,7 +52,8 @@ TextLayout LayOutAt(const ShapedText& text, const TextBox& box, float fontSize, 
 
     TextLayout layout;
     layout.fontSize = fontSize;
-    layout.lineHeight = fontSize * box.lineSpacing * (font == eFont::HEADING ? HEADING_LINE_HEIGHT : SENTENCE_LINE_HEIGHT);
+    layout.lineHeight =
+        fontSize * box.lineSpacing * (font == eFont::HEADING ? HEADING_LINE_HEIGHT : SENTENCE_LINE_HEIGHT);
     layout.baseline = fontSize * (1 + Font::Get(font).CapitalHeight()) / 2;
     for (int begin = 0; begin < static_cast<int>(text.Glyphs().size());) {
         auto [line, next] = BreakLine(text.Glyphs(), begin, maxWidth, splitsWords);

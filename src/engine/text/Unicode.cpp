@@ -11,7 +11,8 @@ namespace {
 
 constexpr char32_t ZERO_WIDTH_SPACE = 0x200B;
 constexpr char32_t IDEOGRAPHIC_SPACE = 0x3000;
-constexpr std::u32string_view NEVER_FIRST = U"!%),.:;?]}…、。々〉》」』】〕ぁぃぅぇぉっゃゅょァィゥェォッャュョ・ー！％），．：；？";
+constexpr std::u32string_view NEVER_FIRST =
+    U"!%),.:;?]}…、。々〉》」』】〕ぁぃぅぇぉっゃゅょァィゥェォッャュョ・ー！％），．：；？";
 constexpr std::u32string_view NEVER_LAST = U"([{〈《「『【〔（";
 
 bool hasTurkishCasing = false;

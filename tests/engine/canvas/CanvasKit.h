@@ -9,7 +9,8 @@
 inline Ref<SceneObject> MakeCanvas(std::string_view children) {
     Display::SetSize({1000, 1000});
     return MakeObject(fmt::format(R"({{"name": "Canvas", "rect": {{}}, "children": [{}],
-        "components": {{"Canvas": {{"scaling": "CONSTANT_PIXELS"}}, "Raycaster": {{}}}}}})", children));
+        "components": {{"Canvas": {{"scaling": "CONSTANT_PIXELS"}}, "Raycaster": {{}}}}}})",
+                                  children));
 }
 
 inline RectTransform& RectAt(const SceneObject* root, std::string_view path) {

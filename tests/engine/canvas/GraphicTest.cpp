@@ -62,7 +62,8 @@ TEST(Label, AnswersAtOnceWhileInactive) {
 }
 
 TEST_F(CanvasDrawing, OpacitiesMultiplyAndMasksCut) {
-    Show(R"({"rect": {"pin": "left-stretch", "width": 300}, "components": {"RectMask": {}, "CanvasGroup": {"alpha": 0.5}},
+    Show(
+        R"({"rect": {"pin": "left-stretch", "width": 300}, "components": {"RectMask": {}, "CanvasGroup": {"alpha": 0.5}},
              "children": [{"rect": {"size": [2000, 0]}, "components": {"Image": {"rendererAlpha": 0.5}}}]},
             {"rect": {"pin": "top-stretch", "height": 100}, "components": {"Image": {"color": "#FF0000", "additive": true}}})");
     EXPECT_TRUE(Shows(299, 500, Vector3(0.25f)));

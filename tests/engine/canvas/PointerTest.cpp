@@ -42,7 +42,8 @@ Ref<ScrollView> MakeList(std::string_view limit) {
         {{"name": "Rows", "rect": {{"pin": "top-stretch", "height": 3000}},
           "children": [{{"rect": {{"pin": "top-stretch", "height": 1000}}, "children": [{}]}}]}},
         {{"name": "Bar", "rect": {{"pin": "right-stretch", "width": 20}}, "children": [{{"name": "Handle"}}],
-          "components": {{"Image": {{}}, "ScrollBar": {{"handle": "Handle"}}}}}}]}})", limit, BUTTON));
+          "components": {{"Image": {{}}, "ScrollBar": {{"handle": "Handle"}}}}}}]}})",
+                                               limit, BUTTON));
     return canvas->GetComponentInChildren<ScrollView>();
 }
 
@@ -136,7 +137,8 @@ TEST(Pointer, HitsFollowLayerThenOrderThenHierarchy) {
 
 TEST(Pointer, ReachablePointAvoidsWhatCoversAnObject) {
     const auto canvas = MakeCanvas(fmt::format(R"({},
-        {{"name": "Cover", "rect": {{"pin": "left-stretch", "width": 550}}, "components": {{"Image": {{}}}}}})", BUTTON));
+        {{"name": "Cover", "rect": {{"pin": "left-stretch", "width": 550}}, "components": {{"Image": {{}}}}}})",
+                                               BUTTON));
     const auto button = canvas->Find("Button");
     EXPECT_GT(HitTest::ReachablePoint(*button).value().x, 550);
     RectAt(canvas, "Cover").SetWidth(700);

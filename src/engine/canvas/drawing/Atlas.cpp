@@ -29,7 +29,8 @@ Bitmap PremultipliedWithRim(const Bitmap& source) {
     for (int y = -RIM; y < source.size.y + RIM; ++y) {
         const int rowStart = std::clamp(y, 0, source.size.y - 1) * source.size.x;
         for (int x = -RIM; x < source.size.x + RIM; ++x) {
-            const std::uint8_t* from = &source.bytes[(rowStart + std::clamp(x, 0, source.size.x - 1)) * Bitmap::CHANNELS];
+            const std::uint8_t* from =
+                &source.bytes[(rowStart + std::clamp(x, 0, source.size.x - 1)) * Bitmap::CHANNELS];
             const int alpha = from[3];
             for (int channel = 0; channel < 3; ++channel) {
                 *to++ = static_cast<std::uint8_t>((from[channel] * alpha + UINT8_MAX / 2) / UINT8_MAX);
@@ -105,7 +106,7 @@ Patch Atlas::SpritePatch(const Sprite& sprite, float scale) {
     }
     const auto [entry, isNew] = patches.try_emplace(static_cast<int>(side));
     if (isNew) {
-        entry->second = Add(sprite.Rasterise(glm::max(glm::round(size * side / ownSide), 1.0f)));
+        entry->second = Add(sprite.Rasterise(glm::ceil(size * side / ownSide)));
     }
     return entry->second;
 }

@@ -69,7 +69,8 @@ void Painter::ChooseResolution(float scaleFactor) {
     }
     const float resting = std::round(scale / RESTING_SCALE_STEP) * RESTING_SCALE_STEP;
     const bool isResting = std::abs(scale - resting) < TOLERANCE;
-    const float stepped = std::exp2(std::ceil(std::log2(scale) * MOVING_STEPS_PER_DOUBLING) / MOVING_STEPS_PER_DOUBLING);
+    const float stepped =
+        std::exp2(std::ceil(std::log2(scale) * MOVING_STEPS_PER_DOUBLING) / MOVING_STEPS_PER_DOUBLING);
     _resolution = scaleFactor * (isResting ? resting : stepped);
     _isUpright = std::abs(right.y) + std::abs(up.x) < TOLERANCE && _toScreen[0].w == 0 && _toScreen[1].w == 0;
     _isExact = _isUpright && isResting && right.x > 0 && std::abs(right.x - up.y) < TOLERANCE;

@@ -32,7 +32,8 @@ public:
 
     /// Shows a part of a picture, given in shares of it, with hard edges that meet those of its neighbours.
     void Tile(const Rect& area, const Patch& patch, const Rect& part, Color color);
-    /// Shows what lies within a polygon, all of which can be seen from its first point, of a picture that fills `frame`.
+    /// Shows what lies within a polygon, all of which can be seen from its first point, of a picture that fills
+    /// `frame`.
     void Polygon(std::span<const Vector2> points, const Rect& frame, const Patch& patch, Color color);
     /// The same for a rectangle.
     void Box(const Rect& area, const Rect& frame, const Patch& patch, Color color);

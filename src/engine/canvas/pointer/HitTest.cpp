@@ -36,9 +36,8 @@ bool Reaches(const Graphic* hit, const SceneObject& object) {
         return false;
     }
     const Ref<SceneObject> target = FindHandling<IPressHandler>(&hit->Owner());
-    const bool isControl = std::ranges::any_of(object.Components(), [](const auto& component) {
-        return Handles<IPressHandler>(*component);
-    });
+    const bool isControl = std::ranges::any_of(
+        object.Components(), [](const auto& component) { return Handles<IPressHandler>(*component); });
     return !isControl || target.Get() == &object;
 }
 

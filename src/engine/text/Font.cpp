@@ -37,13 +37,16 @@ void Fatten(FT_Glyph& glyph, float pixels) {
 }
 
 GlyphPicture ToPicture(const FT_BitmapGlyphRec& glyph) {
+    // A clear margin lets the edges fade out when the glyph is turned or scaled.
+    constexpr int MARGIN = 1;
     const Vector2Int size(glyph.bitmap.width, glyph.bitmap.rows);
-    GlyphPicture picture{Bitmap::Blank(size), {glyph.left, glyph.top - size.y}};
-    auto target = picture.bitmap.bytes.begin();
-    for (int row = size.y - 1; row >= 0; --row) {
+    GlyphPicture picture{Bitmap::Blank(size + 2 * MARGIN), Vector2Int(glyph.left, glyph.top - size.y) - MARGIN};
+    for (int y = 0; y < size.y; ++y) {
+        const std::uint8_t* coverage = glyph.bitmap.buffer + (size.y - 1 - y) * glyph.bitmap.pitch;
+        auto target = picture.bitmap.bytes.begin() + ((y + MARGIN) * picture.bitmap.size.x + MARGIN) * Bitmap::CHANNELS;
         for (int x = 0; x < size.x; ++x) {
             target = std::fill_n(target, Bitmap::CHANNELS - 1, UINT8_MAX);
-            *target++ = glyph.bitmap.buffer[row * glyph.bitmap.pitch + x];
+            *target++ = coverage[x];
         }
     }
     return picture;

@@ -2,7 +2,9 @@
 
 #include "meta/economy/PurchaseCost.h"
 
+namespace BraskoEngine {
 class SimpleMathExpression;
+}
 
 /// The definition of a power-up: how long it lasts and what it costs at each level. `MetaPowerUpManager` has the level.
 class MetaPowerUp : public Record {
@@ -40,5 +42,5 @@ private:
     /// The unlock price, then one price for each upgrade.
     std::vector<PurchaseCost> _upgradeCosts;
     Ref<Sprite> _shopIcon;
-    mutable std::shared_ptr<SimpleMathExpression> _durationExpression;
+    mutable std::shared_ptr<BraskoEngine::SimpleMathExpression> _durationExpression;
 };

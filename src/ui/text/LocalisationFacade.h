@@ -8,5 +8,5 @@ class LocalisationFacade {
 public:
     static LocalisationFacade& Instance() { return Lasting<LocalisationFacade>(); }
 
-    std::optional<std::string> GetString(std::string_view /*path*/) const { return std::nullopt; }
+    std::optional<std::string> GetString(std::string_view path) const;
 };

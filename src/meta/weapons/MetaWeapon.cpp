@@ -1,0 +1,108 @@
+#include "meta/weapons/MetaWeapon.h"
+
+#include "engine/canvas/Sprite.h"
+#include "engine/storage/Store.h"
+#include "meta/SavedRecord.h"
+#include "meta/weapons/MetaWeaponManager.h"
+#include "services/analytics/ProjectAnalyticsFacade.h"
+#include "ui/text/Localise.h"
+
+ENGINE_DESCRIBE(MetaWeapon, type) {
+    type.Field("_type", &MetaWeapon::_type).Field("_categoryType", &MetaWeapon::_categoryType).Field("_damage", &MetaWeapon::_damage).Field("_modification", &MetaWeapon::_modification).Field("_baseScoreMultipler", &MetaWeapon::_baseScoreMultipler).Field("_multiplierIncrease", &MetaWeapon::_multiplierIncrease).Field("_startLocked", &MetaWeapon::_startLocked).Field("_name", &MetaWeapon::_name).Field("_description", &MetaWeapon::_description).Field("_unlockCostCoins", &MetaWeapon::_unlockCostCoins).Field("_unlockCostGems", &MetaWeapon::_unlockCostGems).Field("_upgradeCostCoinsBase", &MetaWeapon::_upgradeCostCoinsBase).Field("_upgradeCostCoinsMultiplier", &MetaWeapon::_upgradeCostCoinsMultiplier).Field("_unlockedImage", &MetaWeapon::_unlockedImage).Field("_lockedImage", &MetaWeapon::_lockedImage).Field("_weaponPrefab", &MetaWeapon::_weaponPrefab).Field("_gameplayPrefab", &MetaWeapon::_gameplayPrefab);
+}
+
+std::vector<MetaWeapon::eType> MetaWeapon::_pAllTypes() {
+    return EnumValues<eType>();
+}
+
+Ref<SceneObject> MetaWeapon::_pWeaponPrefab() const {
+    return Resources::LoadTemplate(_weaponPrefab);
+}
+
+Ref<SceneObject> MetaWeapon::_pGameplayPrefab() const {
+    return Resources::LoadTemplate(_gameplayPrefab);
+}
+
+std::string MetaWeapon::_pName() const {
+    return Localise(_name);
+}
+
+std::string MetaWeapon::_pDescription() const {
+    return Localise(_description);
+}
+
+float MetaWeapon::_pScoreMultiplierContribution() const {
+    return _baseScoreMultipler + _multiplierIncrease * static_cast<float>(_level);
+}
+
+bool MetaWeapon::_pIsLevelMaxedOut() const {
+    return _level >= MetaWeaponManager::_pWeaponLevelMax();
+}
+
+bool MetaWeapon::_pCanUpgrade() const {
+    return !_isLocked && !_pIsLevelMaxedOut();
+}
+
+int MetaWeapon::GetUpgradeCostCoins(int fromLevel) const {
+    return _upgradeCostCoinsBase + Math::TruncateToInt(_upgradeCostCoinsMultiplier * static_cast<float>(fromLevel));
+}
+
+MetaWeapon::EUnlockType MetaWeapon::_pUnlockType() const {
+    if (!_startLocked) {
+        return EUnlockType::START;
+    }
+    if (_unlockCostCoins > 0) {
+        return EUnlockType::COINS;
+    }
+    return _unlockCostGems > 0 ? EUnlockType::GEMS : EUnlockType::NULL_;
+}
+
+std::string MetaWeapon::_pPrefsSaveString() const {
+    return "Weapon-" + EnumName(_type);
+}
+
+void MetaWeapon::Initialise() {
+    if (Load()) {
+        return;
+    }
+    _level = 1;
+    _isLocked = _startLocked;
+    Save();
+    const Ref<ProjectAnalyticsFacade> analytics = ProjectAnalyticsFacade::_pInstance();
+    if (analytics && !_isLocked) {
+        analytics->OnWeaponStartUnlocked(*this);
+    }
+}
+
+void MetaWeapon::Save() const {
+    Store::SetString(_pPrefsSaveString(), fmt::format(R"({{"IsLocked":{},"Level":{}}})", _isLocked, _level));
+}
+
+void MetaWeapon::Unlock(const PurchaseCost& unlockCost) {
+    if (!_isLocked) {
+        Log::Error("MetaWeapon > Can't unlock unlocked weapon");
+        return;
+    }
+    _isLocked = false;
+    Save();
+    MetaWeaponManager::OnWeaponUnlocked(*this, unlockCost);
+}
+
+void MetaWeapon::Upgrade(const PurchaseCost& upgradeCost) {
+    if (_isLocked) {
+        Log::Error("MetaWeapon > Can't upgrade locked weapon");
+    } else if (_pIsLevelMaxedOut()) {
+        Log::Error("MetaWeapon > Can't upgrade maxed-out weapon");
+    } else {
+        ++_level;
+        Save();
+        MetaWeaponManager::OnWeaponUpgraded(*this, upgradeCost);
+    }
+}
+
+bool MetaWeapon::Load() {
+    SavedRecord saved(_pPrefsSaveString());
+    _isLocked = saved.GetBool("IsLocked");
+    _level = saved.GetInt("Level", 1);
+    return saved.CheckIsSound();
+}

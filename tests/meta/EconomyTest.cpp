@@ -62,8 +62,11 @@ TEST(PowerUps, DurationsComeFromTheTableAndThenTheFormula) {
 }
 
 TEST(Weapons, EveryOwnedWeaponOfTheCategoryAddsToTheScore) {
-    AddRecord("Weapons/Pistol1", "MetaWeapon", R"("_type": "PISTOL_1", "_baseScoreMultipler": 0.1, "_multiplierIncrease": 0.05, "_upgradeCostCoinsBase": 100, "_upgradeCostCoinsMultiplier": 37.5)");
-    AddRecord("Weapons/Pistol2", "MetaWeapon", R"("_type": "PISTOL_2", "_baseScoreMultipler": 0.2, "_multiplierIncrease": 0.05)");
+    AddRecord(
+        "Weapons/Pistol1", "MetaWeapon",
+        R"("_type": "PISTOL_1", "_baseScoreMultipler": 0.1, "_multiplierIncrease": 0.05, "_upgradeCostCoinsBase": 100, "_upgradeCostCoinsMultiplier": 37.5)");
+    AddRecord("Weapons/Pistol2", "MetaWeapon",
+              R"("_type": "PISTOL_2", "_baseScoreMultipler": 0.2, "_multiplierIncrease": 0.05)");
     AddRecord("MetaWeaponManagerSettings", "MetaWeaponManagerSettings", R"("_weaponLevelMax": 3)");
     MetaWeaponManager::Initialise();
     const Ref<MetaWeapon> pistol = MetaWeaponManager::_pActiveWeapon();

@@ -137,7 +137,8 @@ TEST(Missions, EachEventMovesItsOwnTypesAndNoOthers) {
         {[] { Missions::OnRedBinderCollected(1); }, {{"COLLECT_X_RED_BINDERS", 1}}},
         {[] { Missions::OnPackageCollected(1); }, {{"COLLECT_X_PACKAGES2", 1}}},
         {[] { Missions::OnEnemyKilled(1, eEnemyType::LIGHT_1); }, {{"KILL_X_ENEMIES", 1}}},
-        {[] { Missions::OnEnemyKilled(1, eEnemyType::HEAVY_1); }, {{"KILL_X_ENEMIES", 1}, {"KILL_X_ENEMIES_OF_TYPE", 1}}},
+        {[] { Missions::OnEnemyKilled(1, eEnemyType::HEAVY_1); },
+         {{"KILL_X_ENEMIES", 1}, {"KILL_X_ENEMIES_OF_TYPE", 1}}},
         {[] { Missions::OnPlayerJumped(1); }, {{"JUMP_X_TIMES", 1}}},
         {[] { Missions::OnPlayerDoubleJumped(1); }, {{"DOUBLE_JUMP_X_TIMES", 1}}},
         {[] { Missions::OnPlayerLand(0.09f); }, {}},
@@ -159,7 +160,8 @@ TEST(Missions, EachEventMovesItsOwnTypesAndNoOthers) {
         {UnlockWeapon, {{"UNLOCK_ANY_WEAPON", 100}, {"UNLOCK_X_WEAPONS", 1}}},
         {[] { MetaWeaponManager::_pActiveWeapon()->Upgrade({}); }, {{"UPGRADE_ANY_WEAPON", 100}}},
         {UnlockOtherPowerUps, {{"UNLOCK_ANY_POWER_UP", 100}}},
-        {[] { MetaPowerUpManager::UnlockPowerUp(PowerUp::MAGNET); }, {{"UNLOCK_X_POWER_UP", 100}, {"UNLOCK_ALL_POWER_UPS", 100}}},
+        {[] { MetaPowerUpManager::UnlockPowerUp(PowerUp::MAGNET); },
+         {{"UNLOCK_X_POWER_UP", 100}, {"UNLOCK_ALL_POWER_UPS", 100}}},
         {[] { MetaPowerUpManager::LevelUpPowerUp(PowerUp::MAGNET); }, {{"UPGRADE_ANY_POWER_UP", 100}}},
         {MaxOutPowerUps, {{"MAX_ALL_POWER_UPS", 100}}},
         {[] { MetaKyrelManager::GetKyrelFromType(MetaKyrel::eType::KOLVRA)->AddShards(99); }, {{"UNLOCK_X_KYRELS", 1}}},
@@ -171,7 +173,9 @@ TEST(Missions, EachEventMovesItsOwnTypesAndNoOthers) {
     std::map<std::string, int> expected;
     for (const MetaMission::eType type : EnumValues<MetaMission::eType>()) {
         expected[EnumName(type)] = 0;
-        AddAchievement(EnumName(type), EnumName(type), R"(, "_enemyType": "HEAVY_1", "_powerUpType": "MAGNET", "_distanceRange": [200, 250], "_playerLevel": 3)");
+        AddAchievement(
+            EnumName(type), EnumName(type),
+            R"(, "_enemyType": "HEAVY_1", "_powerUpType": "MAGNET", "_distanceRange": [200, 250], "_playerLevel": 3)");
     }
     StartMetaGame();
 

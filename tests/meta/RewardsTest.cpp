@@ -59,7 +59,9 @@ TEST(Rewards, DrawsFollowTheWeightsAndPassOverWhatIsUsedUp) {
         AddReward(id, R"("_itemType": "COIN")");
     }
     AddReward("Used", R"("_itemType": "COIN", "_isOneOff": true)");
-    AddRecord("Mixed", "RewardSet", R"("_rewards": ["Rewards/A", null, "Rewards/Used", "Rewards/B", "Rewards/Never"], "_relativeChances": [3, 9, 9, 1])");
+    AddRecord(
+        "Mixed", "RewardSet",
+        R"("_rewards": ["Rewards/A", null, "Rewards/Used", "Rewards/B", "Rewards/Never"], "_relativeChances": [3, 9, 9, 1])");
     AddRecord("Spent", "RewardSet", R"("_rewards": ["Rewards/Used"])");
     Store::SetInt("RMHR_Used", 1);
     const Ref<RewardManager> rewards = StartRewards();
@@ -94,17 +96,20 @@ void StartSmallRoad() {
     AddReward("Second", R"("_itemType": "COIN", "_trRequiredXP": 50)");
     AddReward("Line", R"("_itemType": "LEVEL_UP", "_trRequiredXP": 10)");
     AddReward("Looped", R"("_itemType": "COIN", "_trRequiredXP": 200)");
-    AddRecord("TrophyRoad/Plain", "MetaTrophyRoadPanel", R"("_items": ["Rewards/First", "Rewards/Second"], "_unlockLine": "Rewards/Line")");
-    AddRecord("TrophyRoad/A", "MetaTrophyRoadPanel", R"("_loopMarker": true, "_panelSequenceIndex": 2, "_unlockLine": "Rewards/Looped")");
-    AddRecord("TrophyRoad/B", "MetaTrophyRoadPanel", R"("_loopMarker": true, "_panelSequenceIndex": 1, "_unlockLine": "Rewards/Looped")");
+    AddRecord("TrophyRoad/Plain", "MetaTrophyRoadPanel",
+              R"("_items": ["Rewards/First", "Rewards/Second"], "_unlockLine": "Rewards/Line")");
+    AddRecord("TrophyRoad/A", "MetaTrophyRoadPanel",
+              R"("_loopMarker": true, "_panelSequenceIndex": 2, "_unlockLine": "Rewards/Looped")");
+    AddRecord("TrophyRoad/B", "MetaTrophyRoadPanel",
+              R"("_loopMarker": true, "_panelSequenceIndex": 1, "_unlockLine": "Rewards/Looped")");
     Road::Initialise();
 }
 
 TEST(TrophyRoad, PanelsOwnTheirLastPointAndItemsDoNot) {
     StartSmallRoad();
     const std::tuple<int, const char*, const char*> cases[] = {
-        {0, "Plain", "First"}, {39, "Plain", "First"}, {40, "Plain", "Second"}, {90, "Plain", "Line"},
-        {100, "Plain", "Looped"}, {101, "B", "Looped"}, {301, "A", "Looped"}, {501, "B", "Looped"}};
+        {0, "Plain", "First"},    {39, "Plain", "First"}, {40, "Plain", "Second"}, {90, "Plain", "Line"},
+        {100, "Plain", "Looped"}, {101, "B", "Looped"},   {301, "A", "Looped"},    {501, "B", "Looped"}};
     for (const auto& [xp, panel, item] : cases) {
         EXPECT_EQ(Road::GetPanelForXP(xp)->Name(), panel) << xp;
         EXPECT_EQ(Road::GetRewardItemForXP(xp)->Name(), item) << xp;
@@ -130,7 +135,8 @@ TEST(TrophyRoad, ExperienceStopsHalfwayIntoTheFirstRewardNotReceived) {
 }
 
 TEST(BestScoreRoad, OnlyABeatenThresholdCanBeClaimedAndOnlyOnce) {
-    AddRecord("TrophyRoadData", "TrophyRoadData", R"("_slots": [{"_score": 100, "_reward": "Rewards/Coins100"}, {"_score": 500}, {"_score": 500}])");
+    AddRecord("TrophyRoadData", "TrophyRoadData",
+              R"("_slots": [{"_score": 100, "_reward": "Rewards/Coins100"}, {"_score": 500}, {"_score": 500}])");
     Store::SetInt("ScoreManager-BestScore", 500);
     StartMetaGame();
     const Ref<TrophyRoadManager> road = MakeComponent<TrophyRoadManager>();

@@ -70,7 +70,8 @@ TEST(SavedProgress, IsTheSameInANewProcess) {
 /// The day's missions are drawn anew when any of their keys is lost.
 bool BelongsToTheDay(const std::string& key) {
     const std::string id = Strings::ReplaceAll(key, "Mission-", "");
-    return key == "MMM_NDMT" || key == "MMM_DMR" || key == "FS_DAILY_MISSIONS" || Resources::Load<MetaMission>("DailyMissions/" + id);
+    return key == "MMM_NDMT" || key == "MMM_DMR" || key == "FS_DAILY_MISSIONS" ||
+           Resources::Load<MetaMission>("DailyMissions/" + id);
 }
 
 void StartWithGarbage(const std::string& damagedKey, const char* garbage) {

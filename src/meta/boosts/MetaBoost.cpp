@@ -4,7 +4,12 @@
 #include "ui/text/Localise.h"
 
 ENGINE_DESCRIBE(MetaBoost, type) {
-    type.Field("_type", &MetaBoost::_type).Field("_name", &MetaBoost::_name).Field("_description", &MetaBoost::_description).Field("_longDescription", &MetaBoost::_longDescription).Field("_purchaseCost", &MetaBoost::_purchaseCost).Field("_boostScreenIcon", &MetaBoost::_boostScreenIcon);
+    type.Field("_type", &MetaBoost::_type)
+        .Field("_name", &MetaBoost::_name)
+        .Field("_description", &MetaBoost::_description)
+        .Field("_longDescription", &MetaBoost::_longDescription)
+        .Field("_purchaseCost", &MetaBoost::_purchaseCost)
+        .Field("_boostScreenIcon", &MetaBoost::_boostScreenIcon);
 }
 
 std::string MetaBoost::_pName() const {

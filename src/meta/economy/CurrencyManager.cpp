@@ -1,8 +1,8 @@
 #include "meta/economy/CurrencyManager.h"
 
+#include "devtools/debug_menu/BraskoDebugMenuManager.h"
 #include "engine/Engine.h"
 #include "engine/storage/Store.h"
-#include "devtools/debug_menu/BraskoDebugMenuManager.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include "meta/economy/PurchaseHelper.h"
 
 #include "foundation/singletons/Facades.h"
-#include "meta/economy/CurrencyManager.h"
-#include "shell/internet/InternetCheckFacade.h"
 #include "frontend/layers/ScreenLayer_MessagePopUp.h"
 #include "frontend/layers/ScreenLayer_NoInternet.h"
+#include "meta/economy/CurrencyManager.h"
 #include "services/ads/RewardVideoAdButtonHelper.h"
 #include "services/analytics/ProjectAnalyticsFacade.h"
+#include "shell/internet/InternetCheckFacade.h"
 #include "ui/screens/ScreenFacade.h"
 
 namespace {
@@ -23,8 +23,10 @@ struct Currency {
     const char* notEnoughContentKey;
 };
 
-constexpr Currency COINS{&CurrencyManager::_pCoins, &CurrencyManager::RemoveCoins, "POPUP_NO_COINS_HEADER", "BUY_POPUP_COINS"};
-constexpr Currency GEMS{&CurrencyManager::_pGems, &CurrencyManager::RemoveGems, "POPUP_NO_GEMS_HEADER", "BUY_POPUP_GEMS"};
+constexpr Currency COINS{&CurrencyManager::_pCoins, &CurrencyManager::RemoveCoins, "POPUP_NO_COINS_HEADER",
+                         "BUY_POPUP_COINS"};
+constexpr Currency GEMS{&CurrencyManager::_pGems, &CurrencyManager::RemoveGems, "POPUP_NO_GEMS_HEADER",
+                        "BUY_POPUP_GEMS"};
 
 void PayWithCurrency(const Currency& currency, const PurchaseCost& cost, const ResultCallback& onResult) {
     const int amount = cost._pHardSoftCurrencyAmount();
@@ -33,8 +35,8 @@ void PayWithCurrency(const Currency& currency, const PurchaseCost& cost, const R
         onResult(EPurchaseResult::SUCCESS);
         currency.remove(amount);
     } else if (const Ref<ScreenLayer_MessagePopUp> popUp = ScreenLayer_MessagePopUp::_pInstance()) {
-        popUp->SetNotEnoughMode(currency.notEnoughHeaderKey, currency.notEnoughContentKey, amount - balance, cost._pType(),
-                                [onResult] { onResult(EPurchaseResult::FAIL); });
+        popUp->SetNotEnoughMode(currency.notEnoughHeaderKey, currency.notEnoughContentKey, amount - balance,
+                                cost._pType(), [onResult] { onResult(EPurchaseResult::FAIL); });
     } else {
         onResult(EPurchaseResult::FAIL);
     }
@@ -81,13 +83,15 @@ void OnVideoResult(EShowAdResult result, const std::string& analyticsId, const R
 void PayWithVideo(const PurchaseHelper::ButtonGetter& getButton, const ResultCallback& onResult) {
     const Ref<RewardVideoAdButtonHelper> button = getButton ? getButton() : nullptr;
     if (!button) {
-        Log::Error("[PurchaseHelper] DoPurchaseHelper: Must provide RewardVideoAdButtonHelper for purchase cost type: {}",
-                   EnumName(PurchaseCost::EType::REWARD_VIDEO_AD));
+        Log::Error(
+            "[PurchaseHelper] DoPurchaseHelper: Must provide RewardVideoAdButtonHelper for purchase cost type: {}",
+            EnumName(PurchaseCost::EType::REWARD_VIDEO_AD));
         onResult(EPurchaseResult::FAIL);
         return;
     }
     const std::string analyticsId = button->_pAnalyticsId();
-    button->OnButtonPressed([analyticsId, onResult](EShowAdResult result) { OnVideoResult(result, analyticsId, onResult); });
+    button->OnButtonPressed(
+        [analyticsId, onResult](EShowAdResult result) { OnVideoResult(result, analyticsId, onResult); });
 }
 
 } // namespace
@@ -105,7 +109,8 @@ void PurchaseHelper::DoPurchaseHelper(PurchaseCost purchaseCost, const ButtonGet
         PayWithVideo(getRvAdButtonHelper, onResult);
         break;
     default:
-        Log::Error("[PurchaseHelper] DoPurchaseHelper: Unhandled purchase cost type: {}", EnumName(purchaseCost._pType()));
+        Log::Error("[PurchaseHelper] DoPurchaseHelper: Unhandled purchase cost type: {}",
+                   EnumName(purchaseCost._pType()));
         onResult(EPurchaseResult::FAIL);
     }
 }

@@ -54,7 +54,8 @@ EFeatureType MetaFeatureManager::GetExtraKyrelRanksFeatureType(MetaKyrel::eType 
             return feature;
         }
     }
-    Log::Error("[MetaFeatureManager] GetExtraKyrelRanksFeatureType: Failed to look up kyrel type: {}", EnumName(kyrelType));
+    Log::Error("[MetaFeatureManager] GetExtraKyrelRanksFeatureType: Failed to look up kyrel type: {}",
+               EnumName(kyrelType));
     return EFeatureType::NULL_;
 }
 

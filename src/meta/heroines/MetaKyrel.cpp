@@ -21,7 +21,19 @@ void ReportUnlock(MetaKyrel* kyrel, MetaKyrel::EUnlockType unlockType, int unloc
 } // namespace
 
 ENGINE_DESCRIBE(MetaKyrel, type) {
-    type.Field("_type", &MetaKyrel::_type).Field("_abilityType", &MetaKyrel::_abilityType).Field("_abilityNameNode", &MetaKyrel::_abilityNameNode).Field("_abilityDescriptionNode", &MetaKyrel::_abilityDescriptionNode).Field("_startLocked", &MetaKyrel::_startLocked).Field("_localisationNode", &MetaKyrel::_localisationNode).Field("_unlockCostCoins", &MetaKyrel::_unlockCostCoins).Field("_unlockCostGems", &MetaKyrel::_unlockCostGems).Field("_unlockCostShards", &MetaKyrel::_unlockCostShards).Field("_kyrelIcon", &MetaKyrel::_kyrelIcon).Field("_collectToken", &MetaKyrel::_collectToken).Field("_playerPrefab", &MetaKyrel::_playerPrefab).Field("_coinMultiplier", &MetaKyrel::_coinMultiplier);
+    type.Field("_type", &MetaKyrel::_type)
+        .Field("_abilityType", &MetaKyrel::_abilityType)
+        .Field("_abilityNameNode", &MetaKyrel::_abilityNameNode)
+        .Field("_abilityDescriptionNode", &MetaKyrel::_abilityDescriptionNode)
+        .Field("_startLocked", &MetaKyrel::_startLocked)
+        .Field("_localisationNode", &MetaKyrel::_localisationNode)
+        .Field("_unlockCostCoins", &MetaKyrel::_unlockCostCoins)
+        .Field("_unlockCostGems", &MetaKyrel::_unlockCostGems)
+        .Field("_unlockCostShards", &MetaKyrel::_unlockCostShards)
+        .Field("_kyrelIcon", &MetaKyrel::_kyrelIcon)
+        .Field("_collectToken", &MetaKyrel::_collectToken)
+        .Field("_playerPrefab", &MetaKyrel::_playerPrefab)
+        .Field("_coinMultiplier", &MetaKyrel::_coinMultiplier);
 }
 
 std::string MetaKyrel::_pName() const {
@@ -116,7 +128,8 @@ void MetaKyrel::Initialise() {
 }
 
 void MetaKyrel::Save() const {
-    const std::string text = fmt::format(R"({{"IsLocked":{},"Rank":{},"Shards":{}}})", _isLocked, _rank, _shardsCollected);
+    const std::string text =
+        fmt::format(R"({{"IsLocked":{},"Rank":{},"Shards":{}}})", _isLocked, _rank, _shardsCollected);
     Store::SetString(_pPrefsSaveString(), text);
     Log::Info("MetaKyrel > Save pref: {}    JSON: {}", _pPrefsSaveString(), text);
 }

@@ -1,12 +1,12 @@
 #include "meta/heroines/MetaKyrelManager.h"
 
+#include "devtools/debug_menu/BraskoDebugMenuManager.h"
 #include "engine/storage/Store.h"
 #include "meta/MetaResources.h"
 #include "meta/SavedRecord.h"
 #include "meta/heroines/MetaKyrelManagerSettings.h"
 #include "meta/missions/MetaMissionManager.h"
 #include "shell/state/GameStateController.h"
-#include "devtools/debug_menu/BraskoDebugMenuManager.h"
 
 void MetaKyrelManager::Initialise() {
     if (_isInitialised) {
@@ -73,14 +73,16 @@ void MetaKyrelManager::RankUpActiveKyrel() {
     }
 }
 
-bool MetaKyrelManager::TryUnlockActiveKyrel(MetaKyrel::EUnlockType tryUnlockType, int currencyBalance, int& currencySpent) {
+bool MetaKyrelManager::TryUnlockActiveKyrel(MetaKyrel::EUnlockType tryUnlockType, int currencyBalance,
+                                            int& currencySpent) {
     currencySpent = 0;
     if (!_activeKyrel) {
         Log::Error("[MetaKyrelManager] TryUnlockActiveKyrel: No active kyrel");
         return false;
     }
     if (!_activeKyrel->_pIsLocked()) {
-        Log::Error("[MetaKyrelManager] TryUnlockActiveKyrel: Kyrel already unlocked: {}", EnumName(_activeKyrel->_pType()));
+        Log::Error("[MetaKyrelManager] TryUnlockActiveKyrel: Kyrel already unlocked: {}",
+                   EnumName(_activeKyrel->_pType()));
         return false;
     }
     int cost = 0;

@@ -3,10 +3,10 @@
 #include "engine/canvas/Sprite.h"
 #include "engine/core/Strings.h"
 #include "engine/storage/Store.h"
+#include "inrun_ui/hud/Screen_HUD.h"
 #include "meta/SavedRecord.h"
 #include "meta/economy/CurrencyManager.h"
 #include "meta/missions/MetaMissionManager.h"
-#include "inrun_ui/hud/Screen_HUD.h"
 #include "services/analytics/ProjectAnalyticsFacade.h"
 #include "ui/text/LocalisationFacade.h"
 #include "ui/text/Localise.h"
@@ -17,10 +17,26 @@ using enum MetaMission::eType;
 
 /// These count within one run or across runs, as their time period says.
 constexpr std::array PERIOD_TYPES = {
-    DESTROY_X_CAMERAS, DESTROY_X_CRATES, DESTROY_X_BARRELS, COLLECT_X_ZELPHORS, COLLECT_X_EXPLOSIVES,
-    COLLECT_X_RED_BINDERS, COLLECT_X_PACKAGES2, KILL_X_ENEMIES, KILL_X_ENEMIES_OF_TYPE, JUMP_X_TIMES,
-    DOUBLE_JUMP_X_TIMES, BUMP_X_OBSTACLES, GET_SCORE_X, RUN_X_METERS, SPEND_X_SECS_IN_AIR, RUN_X_METERS_WITH_Y_POWERUP,
-    COLLECT_X_POWERUP_Y_TIMES, COLLECT_X_COINS, COLLECT_X_COIN_STREAKS, COLLECT_X_COINS_WITH_MAGNET,
+    DESTROY_X_CAMERAS,
+    DESTROY_X_CRATES,
+    DESTROY_X_BARRELS,
+    COLLECT_X_ZELPHORS,
+    COLLECT_X_EXPLOSIVES,
+    COLLECT_X_RED_BINDERS,
+    COLLECT_X_PACKAGES2,
+    KILL_X_ENEMIES,
+    KILL_X_ENEMIES_OF_TYPE,
+    JUMP_X_TIMES,
+    DOUBLE_JUMP_X_TIMES,
+    BUMP_X_OBSTACLES,
+    GET_SCORE_X,
+    RUN_X_METERS,
+    SPEND_X_SECS_IN_AIR,
+    RUN_X_METERS_WITH_Y_POWERUP,
+    COLLECT_X_POWERUP_Y_TIMES,
+    COLLECT_X_COINS,
+    COLLECT_X_COIN_STREAKS,
+    COLLECT_X_COINS_WITH_MAGNET,
 };
 /// These count how runs end.
 constexpr std::array RUN_END_TYPES = {RUN_X_TIMES, DIE_X_TIMES};
@@ -38,7 +54,23 @@ bool IsAmong(MetaMission::eType type, std::span<const MetaMission::eType> types)
 } // namespace
 
 ENGINE_DESCRIBE(MetaMission, type) {
-    type.Field("_type", &MetaMission::_type).Field("_enemyType", &MetaMission::_enemyType).Field("_distanceRange", &MetaMission::_distanceRange).Field("_groupIndex", &MetaMission::_groupIndex).Field("_timePeriod", &MetaMission::_timePeriod).Field("_countTarget", &MetaMission::_countTarget).Field("_nameLocalisationNode", &MetaMission::_nameLocalisationNode).Field("_descriptionLocalisationNode", &MetaMission::_descriptionLocalisationNode).Field("_gemSkipCost", &MetaMission::_gemSkipCost).Field("_isStartMission", &MetaMission::_isStartMission).Field("_isLoopBackPoint", &MetaMission::_isLoopBackPoint).Field("_powerUpType", &MetaMission::_powerUpType).Field("_playerLevel", &MetaMission::_playerLevel).Field("_achievementId", &MetaMission::_achievementId).Field("_icon", &MetaMission::_icon).Field("_missionPrefabName", &MetaMission::_missionPrefabName).Field("_environment", &MetaMission::_environment);
+    type.Field("_type", &MetaMission::_type)
+        .Field("_enemyType", &MetaMission::_enemyType)
+        .Field("_distanceRange", &MetaMission::_distanceRange)
+        .Field("_groupIndex", &MetaMission::_groupIndex)
+        .Field("_timePeriod", &MetaMission::_timePeriod)
+        .Field("_countTarget", &MetaMission::_countTarget)
+        .Field("_nameLocalisationNode", &MetaMission::_nameLocalisationNode)
+        .Field("_descriptionLocalisationNode", &MetaMission::_descriptionLocalisationNode)
+        .Field("_gemSkipCost", &MetaMission::_gemSkipCost)
+        .Field("_isStartMission", &MetaMission::_isStartMission)
+        .Field("_isLoopBackPoint", &MetaMission::_isLoopBackPoint)
+        .Field("_powerUpType", &MetaMission::_powerUpType)
+        .Field("_playerLevel", &MetaMission::_playerLevel)
+        .Field("_achievementId", &MetaMission::_achievementId)
+        .Field("_icon", &MetaMission::_icon)
+        .Field("_missionPrefabName", &MetaMission::_missionPrefabName)
+        .Field("_environment", &MetaMission::_environment);
 }
 
 Ref<SceneObject> MetaMission::_pMissionPrefab() const {
@@ -46,7 +78,8 @@ Ref<SceneObject> MetaMission::_pMissionPrefab() const {
 }
 
 bool MetaMission::IsActionPhaseMissionType(eType missionType) {
-    return IsAmong(missionType, PERIOD_TYPES) || IsAmong(missionType, RUN_END_TYPES) || IsAmong(missionType, RUN_MOMENT_TYPES);
+    return IsAmong(missionType, PERIOD_TYPES) || IsAmong(missionType, RUN_END_TYPES) ||
+           IsAmong(missionType, RUN_MOMENT_TYPES);
 }
 
 bool MetaMission::MissionTypeIsSkippable() const {
@@ -116,7 +149,8 @@ std::string MetaMission::GetStatusDisplayText() const {
     return fmt::format("{}/{}", Strings::Fixed(_countProgress), _countTarget);
 }
 
-void MetaMission::Initialise(EMissionSource missionSource, const std::string& missionId, bool resetData, int startMissionGroupIdx) {
+void MetaMission::Initialise(EMissionSource missionSource, const std::string& missionId, bool resetData,
+                             int startMissionGroupIdx) {
     _missionSource = missionSource;
     _missionId = missionId;
     if (!resetData && Load()) {
@@ -134,7 +168,8 @@ void MetaMission::Save() const {
     if (_pIsObjectiveComplete()) {
         return;
     }
-    const std::string text = fmt::format(R"({{"State":{},"CountProgress":{}}})", static_cast<int>(_state), Strings::FromFloat(_countProgress));
+    const std::string text = fmt::format(R"({{"State":{},"CountProgress":{}}})", static_cast<int>(_state),
+                                         Strings::FromFloat(_countProgress));
     Store::SetString(_pPrefsSaveString(), text);
     MetaMissionManager::OnMissionSaved(*this);
 }
@@ -219,7 +254,8 @@ bool MetaMission::OnClaim() {
 
 bool MetaMission::Load() {
     SavedRecord saved(_pPrefsSaveString());
-    _state = static_cast<eState>(saved.GetInt("State", static_cast<int>(eState::READY), static_cast<int>(eState::ARCHIVED)));
+    _state =
+        static_cast<eState>(saved.GetInt("State", static_cast<int>(eState::READY), static_cast<int>(eState::ARCHIVED)));
     _countProgress = saved.GetFloat("CountProgress");
     return saved.CheckIsSound();
 }

@@ -1,11 +1,11 @@
 #include "meta/missions/MetaMissionManager.h"
 
 #include "engine/storage/Store.h"
+#include "inrun_ui/tutorials/ActionPhaseFTUEController.h"
 #include "meta/MetaResources.h"
 #include "meta/missions/MetaMissionManagerSettings.h"
 #include "meta/powerups/MetaPowerUpManager.h"
 #include "meta/weapons/MetaWeaponManager.h"
-#include "inrun_ui/tutorials/ActionPhaseFTUEController.h"
 #include "run/score/ScoreManager.h"
 
 namespace {
@@ -86,7 +86,8 @@ bool MetaMissionManager::CanCompleteMission(Ref<MetaMission> mission) {
 }
 
 void MetaMissionManager::OnMissionStateChanged(const MetaMission& mission, eState oldState) {
-    if (!mission._pIsClaimed() || mission._pMissionSource() != EMissionSource::NARRATIVE || oldState == eState::CLAIMED) {
+    if (!mission._pIsClaimed() || mission._pMissionSource() != EMissionSource::NARRATIVE ||
+        oldState == eState::CLAIMED) {
         return;
     }
     _OnActiveMissionClaimed.Raise(mission._pMissionId());
@@ -130,7 +131,8 @@ int MetaMissionManager::GetMissionProgressToLevelUp() {
     return CountCompletedNarativeMissions() % MISSIONS_PER_RANK;
 }
 
-MetaMissionManager::MissionList MetaMissionManager::LoadMissions(std::string_view path, EMissionSource source, bool isSingleMissionReset) {
+MetaMissionManager::MissionList MetaMissionManager::LoadMissions(std::string_view path, EMissionSource source,
+                                                                 bool isSingleMissionReset) {
     // A player who has finished the tutorial is not sent back to the first-time group by the reset.
     const bool skipsFirstGroup = isSingleMissionReset && source == EMissionSource::NARRATIVE &&
                                  ActionPhaseFTUEController::_pIsGameFTUEComplete();
@@ -152,7 +154,7 @@ void MetaMissionManager::PopulateActiveMission() {
 }
 
 void MetaMissionManager::ArchiveRestartedMissions() {
-    
+
     if (std::ranges::count_if(_missions, &MetaMission::_pIsActive) <= 1) {
         return;
     }

@@ -1,11 +1,11 @@
 #include "meta/missions/MetaMissionManager.h"
 
 #include "engine/storage/Store.h"
+#include "foundation/storage/PlayerPrefsUtils.h"
 #include "meta/MetaResources.h"
 #include "meta/missions/MetaMissionManagerSettings.h"
 #include "meta/rewards/RewardManager.h"
 #include "shell/internet/InternetTime.h"
-#include "foundation/storage/PlayerPrefsUtils.h"
 
 using BraskoEngine::InternetTime;
 using eState = MetaMission::eState;
@@ -43,7 +43,8 @@ void MetaMissionManager::_pDailyMissionState(eState state) {
 
 DateTime MetaMissionManager::_pNextDailyMissionTime() {
     if (!_nextDailyMissionTime) {
-        _nextDailyMissionTime = PlayerPrefsUtils::GetDateTime(SAVE_KEY_NEXT_DAILY_MISSION_TIME, InternetTime::_pFallbackToday());
+        _nextDailyMissionTime =
+            PlayerPrefsUtils::GetDateTime(SAVE_KEY_NEXT_DAILY_MISSION_TIME, InternetTime::_pFallbackToday());
     }
     return *_nextDailyMissionTime;
 }
@@ -117,7 +118,8 @@ void MetaMissionManager::LoadActiveDailyMissions() {
         }
     }
     if (filled > 0 && filled < wanted) {
-        Log::Error("[MetaMissionManager] LoadActiveDailyMissions: Too few active daily missions: {}/{}", filled, wanted);
+        Log::Error("[MetaMissionManager] LoadActiveDailyMissions: Too few active daily missions: {}/{}", filled,
+                   wanted);
     }
     CheckPreCompleteActiveMissions(_activeDailyMissions);
 }
@@ -154,7 +156,8 @@ void MetaMissionManager::ChooseDailyMissions() {
 
 void MetaMissionManager::ChooseDailyMissionReward() {
     const Ref<RewardManager> rewards = RewardManager::_pInstance();
-    const Ref<RewardDefinition> reward = rewards && _settings ? rewards->ChooseReward(_settings->_pDailyMissionRewardSet()) : nullptr;
+    const Ref<RewardDefinition> reward =
+        rewards && _settings ? rewards->ChooseReward(_settings->_pDailyMissionRewardSet()) : nullptr;
     if (!reward) {
         Log::Error("[MetaMissionManager] ChooseDailyMissionReward: Failed to choose reward");
     }
@@ -176,7 +179,8 @@ void MetaMissionManager::CheckLoadAchievementMissions() {
     if (std::exchange(_areAchievementsLoaded, true)) {
         return;
     }
-    _achievementMissions = LoadMissions(MetaResources::GAME_DATA_ACHIEVEMENTS_PATH, MetaMission::EMissionSource::ACHIEVEMENT);
+    _achievementMissions =
+        LoadMissions(MetaResources::GAME_DATA_ACHIEVEMENTS_PATH, MetaMission::EMissionSource::ACHIEVEMENT);
     Log::Info("MetaMissionManager> Loaded {} achievement missions", _achievementMissions.size());
 }
 

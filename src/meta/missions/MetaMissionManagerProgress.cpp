@@ -44,7 +44,8 @@ bool HoldsPowerUp(const Player& player, MetaPowerUp::EType powerUpType) {
 
 template <class Visit>
 void MetaMissionManager::ForEachMission(MetaMission::eType type, Visit visit) {
-    const std::span<const Ref<MetaMission>> lists[] = {{&_activeMission, 1}, _activeDailyMissions, _achievementMissions};
+    const std::span<const Ref<MetaMission>> lists[] = {
+        {&_activeMission, 1}, _activeDailyMissions, _achievementMissions};
     for (const auto& list : lists) {
         for (const Ref<MetaMission>& mission : list) {
             if (IsInProgressAs(mission, type)) {

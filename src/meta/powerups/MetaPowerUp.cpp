@@ -7,7 +7,15 @@
 #include <charconv>
 
 ENGINE_DESCRIBE(MetaPowerUp, type) {
-    type.Field("_type", &MetaPowerUp::_type).Field("_name", &MetaPowerUp::_name).Field("_description", &MetaPowerUp::_description).Field("_longDescription", &MetaPowerUp::_longDescription).Field("_levelMax", &MetaPowerUp::_levelMax).Field("_durations", &MetaPowerUp::_durations).Field("_durationFunction", &MetaPowerUp::_durationFunction).Field("_upgradeCosts", &MetaPowerUp::_upgradeCosts).Field("_shopIcon", &MetaPowerUp::_shopIcon);
+    type.Field("_type", &MetaPowerUp::_type)
+        .Field("_name", &MetaPowerUp::_name)
+        .Field("_description", &MetaPowerUp::_description)
+        .Field("_longDescription", &MetaPowerUp::_longDescription)
+        .Field("_levelMax", &MetaPowerUp::_levelMax)
+        .Field("_durations", &MetaPowerUp::_durations)
+        .Field("_durationFunction", &MetaPowerUp::_durationFunction)
+        .Field("_upgradeCosts", &MetaPowerUp::_upgradeCosts)
+        .Field("_shopIcon", &MetaPowerUp::_shopIcon);
 }
 
 std::string MetaPowerUp::_pName() const {
@@ -58,7 +66,8 @@ float MetaPowerUp::EvaluateDurationExpression(int level) const {
     };
     float duration = 0;
     if (!_durationExpression->TryEvaluate(pushValue, duration)) {
-        Log::Error("[MetaPowerUp] EvaluateDurationExpression: Failed to evaluate duration function: {}", _durationFunction);
+        Log::Error("[MetaPowerUp] EvaluateDurationExpression: Failed to evaluate duration function: {}",
+                   _durationFunction);
     }
     return duration;
 }

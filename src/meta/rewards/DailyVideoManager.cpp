@@ -1,11 +1,11 @@
 #include "meta/rewards/DailyVideoManager.h"
 
+#include "foundation/storage/PlayerPrefsUtils.h"
+#include "foundation/storage/PlayerPrefsValue.h"
 #include "meta/rewards/DailyVideoSettings.h"
 #include "meta/rewards/RewardManager.h"
-#include "shell/internet/InternetTime.h"
-#include "foundation/storage/PlayerPrefsValue.h"
-#include "foundation/storage/PlayerPrefsUtils.h"
 #include "services/analytics/ProjectAnalyticsFacade.h"
+#include "shell/internet/InternetTime.h"
 
 using BraskoEngine::InternetTime;
 
@@ -13,8 +13,11 @@ namespace {
 
 /// What is saved of the offer.
 struct Offer {
-    PlayerPrefsValue<bool> isWatched{DailyVideoManager::SAVE_KEY_DAILY_VIDEO_WATCHED, &PlayerPrefsUtils::GetBool, &PlayerPrefsUtils::SetBool, false};
-    PlayerPrefsValue<DateTime> nextTime{DailyVideoManager::SAVE_KEY_NEXT_DAILY_VIDEO_TIME, &PlayerPrefsUtils::GetDateTime, &PlayerPrefsUtils::SetDate, &DailyVideoManager::_pToday};
+    PlayerPrefsValue<bool> isWatched{DailyVideoManager::SAVE_KEY_DAILY_VIDEO_WATCHED, &PlayerPrefsUtils::GetBool,
+                                     &PlayerPrefsUtils::SetBool, false};
+    PlayerPrefsValue<DateTime> nextTime{DailyVideoManager::SAVE_KEY_NEXT_DAILY_VIDEO_TIME,
+                                        &PlayerPrefsUtils::GetDateTime, &PlayerPrefsUtils::SetDate,
+                                        &DailyVideoManager::_pToday};
 };
 
 } // namespace
@@ -65,7 +68,8 @@ void DailyVideoManager::CheckDailyVideoTime() {
     }
     // This bounds the wait after the clock was set back.
     if (_pNextDailyVideoTime() > _pTomorrow()) {
-        Log::Error("[DailyVideoManager] CheckDailyVideoTime: Next time too far away: {}", _pNextDailyVideoTime().ToText());
+        Log::Error("[DailyVideoManager] CheckDailyVideoTime: Next time too far away: {}",
+                   _pNextDailyVideoTime().ToText());
         _pNextDailyVideoTime(_pTomorrow());
     }
     if (_pNow() >= _pNextDailyVideoTime()) {

@@ -6,7 +6,20 @@
 using ERewardItemType = Rewards::ERewardItemType;
 
 ENGINE_DESCRIBE(RewardDefinition, type) {
-    type.Field("_rewardId", &RewardDefinition::_rewardId).Field("_rewardNameNode", &RewardDefinition::_rewardNameNode).Field("_itemType", &RewardDefinition::_itemType).Field("_kyrelType", &RewardDefinition::_kyrelType).Field("_boostType", &RewardDefinition::_boostType).Field("_weaponType", &RewardDefinition::_weaponType).Field("_featureType", &RewardDefinition::_featureType).Field("_itemAmount", &RewardDefinition::_itemAmount).Field("_isOneOff", &RewardDefinition::_isOneOff).Field("_rewardIcon", &RewardDefinition::_rewardIcon).Field("_rewardIconLocked", &RewardDefinition::_rewardIconLocked).Field("_trRequiredXP", &RewardDefinition::_trRequiredXP).Field("_trText2", &RewardDefinition::_trText2).Field("_trTextColor", &RewardDefinition::_trTextColor);
+    type.Field("_rewardId", &RewardDefinition::_rewardId)
+        .Field("_rewardNameNode", &RewardDefinition::_rewardNameNode)
+        .Field("_itemType", &RewardDefinition::_itemType)
+        .Field("_kyrelType", &RewardDefinition::_kyrelType)
+        .Field("_boostType", &RewardDefinition::_boostType)
+        .Field("_weaponType", &RewardDefinition::_weaponType)
+        .Field("_featureType", &RewardDefinition::_featureType)
+        .Field("_itemAmount", &RewardDefinition::_itemAmount)
+        .Field("_isOneOff", &RewardDefinition::_isOneOff)
+        .Field("_rewardIcon", &RewardDefinition::_rewardIcon)
+        .Field("_rewardIconLocked", &RewardDefinition::_rewardIconLocked)
+        .Field("_trRequiredXP", &RewardDefinition::_trRequiredXP)
+        .Field("_trText2", &RewardDefinition::_trText2)
+        .Field("_trTextColor", &RewardDefinition::_trTextColor);
 }
 
 std::string RewardDefinition::_pRewardNameNode() const {

@@ -1,14 +1,14 @@
 #include "meta/rewards/RewardManager.h"
 
 #include "engine/storage/Store.h"
+#include "frontend/world/PoseWorld.h"
 #include "meta/MetaResources.h"
 #include "meta/boosts/MetaBoostManager.h"
 #include "meta/economy/CurrencyManager.h"
 #include "meta/heroines/MetaKyrelManager.h"
 #include "meta/weapons/MetaWeaponManager.h"
-#include "shell/state/GameStateController.h"
-#include "frontend/world/PoseWorld.h"
 #include "run/score/ScoreManager.h"
+#include "shell/state/GameStateController.h"
 
 namespace {
 
@@ -218,7 +218,8 @@ void RewardManager::InitData() {
     for (const Ref<RewardDefinition>& reward : _rewards) {
         const std::string& rewardId = reward->_pRewardId();
         if (rewardId.empty() || !_rewardStatesDict.emplace(rewardId, RewardState{reward}).second) {
-            Log::Error("[RewardManager] InitData: Ignoring {}, whose id is empty or taken: {}", reward->Name(), rewardId);
+            Log::Error("[RewardManager] InitData: Ignoring {}, whose id is empty or taken: {}", reward->Name(),
+                       rewardId);
         }
     }
 }

@@ -1,7 +1,14 @@
 #include "meta/roads/MetaTrophyRoadPanel.h"
 
 ENGINE_DESCRIBE(MetaTrophyRoadPanel, type) {
-    type.Field("_panelSequenceIndex", &MetaTrophyRoadPanel::_panelSequenceIndex).Field("_loopMarker", &MetaTrophyRoadPanel::_loopMarker).Field("_environment", &MetaTrophyRoadPanel::_environment).Field("_imageGroup", &MetaTrophyRoadPanel::_imageGroup).Field("_items", &MetaTrophyRoadPanel::_items).Field("_unlockLine", &MetaTrophyRoadPanel::_unlockLine).Field("_additionalHealth", &MetaTrophyRoadPanel::_additionalHealth).Field("_maximumHealth", &MetaTrophyRoadPanel::_maximumHealth);
+    type.Field("_panelSequenceIndex", &MetaTrophyRoadPanel::_panelSequenceIndex)
+        .Field("_loopMarker", &MetaTrophyRoadPanel::_loopMarker)
+        .Field("_environment", &MetaTrophyRoadPanel::_environment)
+        .Field("_imageGroup", &MetaTrophyRoadPanel::_imageGroup)
+        .Field("_items", &MetaTrophyRoadPanel::_items)
+        .Field("_unlockLine", &MetaTrophyRoadPanel::_unlockLine)
+        .Field("_additionalHealth", &MetaTrophyRoadPanel::_additionalHealth)
+        .Field("_maximumHealth", &MetaTrophyRoadPanel::_maximumHealth);
 }
 
 void MetaTrophyRoadPanel::Initialise() {

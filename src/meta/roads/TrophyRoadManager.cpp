@@ -62,7 +62,8 @@ void TrophyRoadManager::ClaimReward(int slotIdx) {
     }
     const auto& [slot, state] = _slotStates[slotIdx];
     if (state != eState::CLAIMABLE) {
-        Log::Error("[TrophyRoadManager] ClaimReward: Unexpected slot state: slotIdx={}, state={}", slotIdx, EnumName(state));
+        Log::Error("[TrophyRoadManager] ClaimReward: Unexpected slot state: slotIdx={}, state={}", slotIdx,
+                   EnumName(state));
     } else if (!slot._reward) {
         Log::Error("[TrophyRoadManager] ClaimReward: No reward for slot: {}", slotIdx);
     } else {

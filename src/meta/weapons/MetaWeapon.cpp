@@ -8,7 +8,23 @@
 #include "ui/text/Localise.h"
 
 ENGINE_DESCRIBE(MetaWeapon, type) {
-    type.Field("_type", &MetaWeapon::_type).Field("_categoryType", &MetaWeapon::_categoryType).Field("_damage", &MetaWeapon::_damage).Field("_modification", &MetaWeapon::_modification).Field("_baseScoreMultipler", &MetaWeapon::_baseScoreMultipler).Field("_multiplierIncrease", &MetaWeapon::_multiplierIncrease).Field("_startLocked", &MetaWeapon::_startLocked).Field("_name", &MetaWeapon::_name).Field("_description", &MetaWeapon::_description).Field("_unlockCostCoins", &MetaWeapon::_unlockCostCoins).Field("_unlockCostGems", &MetaWeapon::_unlockCostGems).Field("_upgradeCostCoinsBase", &MetaWeapon::_upgradeCostCoinsBase).Field("_upgradeCostCoinsMultiplier", &MetaWeapon::_upgradeCostCoinsMultiplier).Field("_unlockedImage", &MetaWeapon::_unlockedImage).Field("_lockedImage", &MetaWeapon::_lockedImage).Field("_weaponPrefab", &MetaWeapon::_weaponPrefab).Field("_gameplayPrefab", &MetaWeapon::_gameplayPrefab);
+    type.Field("_type", &MetaWeapon::_type)
+        .Field("_categoryType", &MetaWeapon::_categoryType)
+        .Field("_damage", &MetaWeapon::_damage)
+        .Field("_modification", &MetaWeapon::_modification)
+        .Field("_baseScoreMultipler", &MetaWeapon::_baseScoreMultipler)
+        .Field("_multiplierIncrease", &MetaWeapon::_multiplierIncrease)
+        .Field("_startLocked", &MetaWeapon::_startLocked)
+        .Field("_name", &MetaWeapon::_name)
+        .Field("_description", &MetaWeapon::_description)
+        .Field("_unlockCostCoins", &MetaWeapon::_unlockCostCoins)
+        .Field("_unlockCostGems", &MetaWeapon::_unlockCostGems)
+        .Field("_upgradeCostCoinsBase", &MetaWeapon::_upgradeCostCoinsBase)
+        .Field("_upgradeCostCoinsMultiplier", &MetaWeapon::_upgradeCostCoinsMultiplier)
+        .Field("_unlockedImage", &MetaWeapon::_unlockedImage)
+        .Field("_lockedImage", &MetaWeapon::_lockedImage)
+        .Field("_weaponPrefab", &MetaWeapon::_weaponPrefab)
+        .Field("_gameplayPrefab", &MetaWeapon::_gameplayPrefab);
 }
 
 std::vector<MetaWeapon::eType> MetaWeapon::_pAllTypes() {

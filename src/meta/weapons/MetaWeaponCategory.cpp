@@ -4,7 +4,10 @@
 #include "ui/text/Localise.h"
 
 ENGINE_DESCRIBE(MetaWeaponCategory, type) {
-    type.Field("_type", &MetaWeaponCategory::_type).Field("_briefcaseCost", &MetaWeaponCategory::_briefcaseCost).Field("_briefcaseRewardSet", &MetaWeaponCategory::_briefcaseRewardSet).Field("_armouryBonusTitle", &MetaWeaponCategory::_armouryBonusTitle);
+    type.Field("_type", &MetaWeaponCategory::_type)
+        .Field("_briefcaseCost", &MetaWeaponCategory::_briefcaseCost)
+        .Field("_briefcaseRewardSet", &MetaWeaponCategory::_briefcaseRewardSet)
+        .Field("_armouryBonusTitle", &MetaWeaponCategory::_armouryBonusTitle);
 }
 
 std::string MetaWeaponCategory::_pArmouryBonusTitle() const {

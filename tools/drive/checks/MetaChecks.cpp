@@ -20,8 +20,10 @@ using Feature = MetaFeatureManager::EFeatureType;
 using enum MetaMission::eType;
 
 /// The tutorials expect one of these on each of the first ranks.
-constexpr std::array FEATURE_ORDER = {Feature::SHOP, Feature::ARMOURY, Feature::UPGRADES, Feature::ACTION_PHASE_SHOP,
-    Feature::DAILY_MISSIONS, Feature::LICENSE_REVOLVER, Feature::LICENSE_SMG, Feature::LICENSE_RIFLE, Feature::LICENSE_SPECIAL};
+constexpr std::array FEATURE_ORDER = {
+    Feature::SHOP,           Feature::ARMOURY,          Feature::UPGRADES,    Feature::ACTION_PHASE_SHOP,
+    Feature::DAILY_MISSIONS, Feature::LICENSE_REVOLVER, Feature::LICENSE_SMG, Feature::LICENSE_RIFLE,
+    Feature::LICENSE_SPECIAL};
 constexpr std::size_t MOST_PANEL_ITEMS = 10;
 constexpr int MISSIONS_PER_RANK = 3;
 
@@ -43,7 +45,8 @@ std::vector<Ref<T>> LoadOneOfEach(const char* folder, Kind (T::*getKind)() const
     const std::vector<Kind> kinds = EnumValues<Kind>();
     for (std::size_t i = 0; i < kinds.size(); ++i) {
         const int wanted = i == 0 ? 0 : 1;
-        Require(std::ranges::count(records, kinds[i], getKind) == wanted, folder, fmt::format("needs {} of {}", wanted, EnumName(kinds[i])));
+        Require(std::ranges::count(records, kinds[i], getKind) == wanted, folder,
+                fmt::format("needs {} of {}", wanted, EnumName(kinds[i])));
     }
     return records;
 }
@@ -72,7 +75,8 @@ void CheckRewardSet(Ref<RewardSet> set, bool mayHoldWeapons) {
         Require(chance > 0 && chance == std::floor(chance), set->Name(), "needs positive whole chances");
         Require(IsInCatalogue(reward), set->Name(), "may only hold rewards of the catalogue");
         Require(reward->_pRewardItemType() != ItemType::KYREL_UNLOCK, set->Name(), "may not unlock a heroine");
-        Require(mayHoldWeapons || reward->_pRewardItemType() != ItemType::WEAPON, set->Name(), "could give a weapon before the armoury opens");
+        Require(mayHoldWeapons || reward->_pRewardItemType() != ItemType::WEAPON, set->Name(),
+                "could give a weapon before the armoury opens");
         hasRepeatable = hasRepeatable || !reward->_pIsOneOff();
     }
     Require(hasRepeatable, set->Name(), "needs a repeatable reward");
@@ -85,7 +89,8 @@ void CheckRewards() {
         const bool isSingle = IsOneOf(reward->_pRewardItemType(), {ItemType::WEAPON, ItemType::KYREL_UNLOCK});
         Require(!reward->_pRewardId().empty() && ids.insert(reward->_pRewardId()).second, name, "needs its own id");
         Require(reward->_pRewardItemType() != ItemType::NULL_, name, "gives nothing");
-        Require(isSingle ? reward->_pRewardItemAmount() == 1 : reward->_pRewardItemAmount() > 0, name, "has a wrong amount");
+        Require(isSingle ? reward->_pRewardItemAmount() == 1 : reward->_pRewardItemAmount() > 0, name,
+                "has a wrong amount");
         Require(reward->_pRewardIcon() && reward->_pRewardIconLocked(), name, "needs both icons");
         CheckTexts(*reward, {reward->_pRewardNameNode()});
     }
@@ -103,29 +108,34 @@ void CheckHeroines() {
         const int prices = (kyrel->_pUnlockCostCoins() > 0) + (kyrel->_pUnlockCostGems() > 0) + hasTokens;
         Require(kyrel->_pStartLocked() == (kyrel->_pType() != ZARVEL), name, "only ZARVEL starts unlocked");
         Require(prices == (kyrel->_pStartLocked() ? 1 : 0), name, "needs one kind of price when locked");
-        Require(hasTokens == IsOneOf(kyrel->_pType(), {KOLVRA, HESMER, YURDAL}), name, "only three heroines have tokens");
+        Require(hasTokens == IsOneOf(kyrel->_pType(), {KOLVRA, HESMER, YURDAL}), name,
+                "only three heroines have tokens");
         Require(kyrel->_pKyrelIconSprite() && (!hasTokens || kyrel->_pCollectToken()), name, "lacks a picture");
-        Require(kyrel->_pType() != YURDAL || kyrel->_pAbilityType() == MetaKyrel::eAbility::FREE_SHIELD, name, "must have FREE_SHIELD");
+        Require(kyrel->_pType() != YURDAL || kyrel->_pAbilityType() == MetaKyrel::eAbility::FREE_SHIELD, name,
+                "must have FREE_SHIELD");
         CheckTexts(*kyrel, {kyrel->_pName(), kyrel->_pAbilityName(), kyrel->_pAbilityDescription()});
     }
     const auto settings = Resources::Load<MetaKyrelManagerSettings>("MetaKyrelManagerSettings");
     CheckRewardSet(settings->_pKyrelBriefcaseRewardSet(), false);
     for (const auto type : {PurchaseCost::EType::SOFT_CURRENCY, PurchaseCost::EType::HARD_CURRENCY}) {
         const auto isOfType = [type](const PurchaseCost& cost) { return cost._pType() == type; };
-        Require(std::ranges::any_of(settings->_pExtraKyrelRanksCosts(), isOfType), settings->Name(), "needs a coin and a gem price for extra ranks");
+        Require(std::ranges::any_of(settings->_pExtraKyrelRanksCosts(), isOfType), settings->Name(),
+                "needs a coin and a gem price for extra ranks");
     }
 }
 
 void CheckWeapons() {
     for (const auto& weapon : LoadOneOfEach(MetaResources::GAME_DATA_WEAPONS_PATH, &MetaWeapon::_pType)) {
         const std::string& name = weapon->Name();
-        Require(weapon->_pStartLocked() == (weapon->_pType() != MetaWeapon::eType::PISTOL_1), name, "only PISTOL_1 is owned at first");
+        Require(weapon->_pStartLocked() == (weapon->_pType() != MetaWeapon::eType::PISTOL_1), name,
+                "only PISTOL_1 is owned at first");
         Require(weapon->_pUnlockType() != MetaWeapon::EUnlockType::NULL_, name, "needs a price");
         Require(weapon->_pUnlockedImage() && weapon->_pLockedImage(), name, "needs both pictures");
         Require(weapon->_pGameplayPrefab(), name, "needs a template");
         CheckTexts(*weapon, {weapon->_pName(), weapon->_pDescription()});
     }
-    for (const auto& category : LoadOneOfEach(MetaResources::GAME_DATA_WEAPON_CATEGORIES_PATH, &MetaWeaponCategory::_pType)) {
+    for (const auto& category :
+         LoadOneOfEach(MetaResources::GAME_DATA_WEAPON_CATEGORIES_PATH, &MetaWeaponCategory::_pType)) {
         Require(IsPaidFromWallet(category->_pBriefcaseCost()), category->Name(), "needs a briefcase price");
         CheckRewardSet(category->_pBriefcaseRewardSet(), true);
         CheckTexts(*category, {category->_pArmouryBonusTitle()});
@@ -142,7 +152,8 @@ void CheckPowerUpsAndBoosts() {
         Require(powerUp->_pUnlockCost()._pType() == PurchaseCost::EType::SOFT_CURRENCY, name, "must unlock for coins");
         for (int level = 1; level <= LEVELS; ++level) {
             Require(powerUp->GetDurationAtLevel(level) > 0, name, "needs a duration for every level");
-            Require(level == LEVELS || IsPaidFromWallet(powerUp->GetUpgradeCostAtLevel(level)), name, "needs a price for every level");
+            Require(level == LEVELS || IsPaidFromWallet(powerUp->GetUpgradeCostAtLevel(level)), name,
+                    "needs a price for every level");
         }
         CheckTexts(*powerUp, {powerUp->_pName(), powerUp->_pDescription(), powerUp->_pLongDescription()});
     }
@@ -154,10 +165,14 @@ void CheckPowerUpsAndBoosts() {
 
 void CheckMission(const MetaMission& mission) {
     const std::string& name = mission.Name();
-    Require(!IsOneOf(mission._pType(), {CATCH_BAD_GUY, KILL_HELICOPTER, BUMP_X_OBSTACLES}), name, "is of a type that nothing advances");
+    Require(!IsOneOf(mission._pType(), {CATCH_BAD_GUY, KILL_HELICOPTER, BUMP_X_OBSTACLES}), name,
+            "is of a type that nothing advances");
     Require(!mission._pUsesCountProperty() || mission._pCountTarget() > 0, name, "needs a target");
-    Require(mission._pUsesDistanceRangeProperty() == (mission._pDistanceRange() != Vector2Int(0)), name, "has a wrong distance range");
-    Require(!IsOneOf(mission._pType(), {RUN_X_TIMES, DIE_X_TIMES}) || mission._pTimePeriod() == MetaMission::eTimePeriod::NONE, name, "must count across runs");
+    Require(mission._pUsesDistanceRangeProperty() == (mission._pDistanceRange() != Vector2Int(0)), name,
+            "has a wrong distance range");
+    Require(!IsOneOf(mission._pType(), {RUN_X_TIMES, DIE_X_TIMES}) ||
+                mission._pTimePeriod() == MetaMission::eTimePeriod::NONE,
+            name, "must count across runs");
     Require(mission._pIcon(), name, "needs an icon");
     Require(mission._pDescription() != mission._pDescriptionLocalisationNode(), name, "has no description");
     CheckTexts(mission, {mission._pName()});
@@ -172,8 +187,10 @@ void CheckNarrative() {
     for (const auto& mission : missions) {
         const std::string& name = mission->Name();
         CheckMission(*mission);
-        Require(mission->_pTimePeriod() == MetaMission::eTimePeriod::ONE_RUN && mission->_pUsesTimePeriodProperty(), name, "must count within one run");
-        Require(!mission->_pUsesPowerUpTypeProperty() && mission->_pType() != COLLECT_X_COINS_WITH_MAGNET, name, "may not need a power-up");
+        Require(mission->_pTimePeriod() == MetaMission::eTimePeriod::ONE_RUN && mission->_pUsesTimePeriodProperty(),
+                name, "must count within one run");
+        Require(!mission->_pUsesPowerUpTypeProperty() && mission->_pType() != COLLECT_X_COINS_WITH_MAGNET, name,
+                "may not need a power-up");
         Require(!mission->_pMissionPrefabName().empty(), name, "needs a level");
         ++sizeByGroup[mission->_pGroupIndex()];
         if (mission->_pIsStartMission()) {
@@ -192,21 +209,29 @@ void CheckNarrative() {
 
 void CheckDailyMissionsAndAchievements() {
     const auto dailies = Resources::LoadAll<MetaMission>(MetaResources::GAME_DATA_DAILY_MISSIONS_PATH);
-    Require(dailies.size() >= MetaMissionManager::NUM_ACTIVE_DAILY_MISSIONS, MetaResources::GAME_DATA_DAILY_MISSIONS_PATH, "cannot fill a day");
+    Require(dailies.size() >= MetaMissionManager::NUM_ACTIVE_DAILY_MISSIONS,
+            MetaResources::GAME_DATA_DAILY_MISSIONS_PATH, "cannot fill a day");
     for (const auto& mission : dailies) {
         CheckMission(*mission);
         Require(!mission->_pIsStartMission(), mission->Name(), "may not be a start mission");
-        Require(!IsOneOf(mission->_pType(), {DESTROY_X_CAMERAS, DESTROY_X_CRATES, DESTROY_X_BARRELS}), mission->Name(), "needs targets that only the narrative spawns");
+        Require(!IsOneOf(mission->_pType(), {DESTROY_X_CAMERAS, DESTROY_X_CRATES, DESTROY_X_BARRELS}), mission->Name(),
+                "needs targets that only the narrative spawns");
     }
-    CheckRewardSet(Resources::Load<MetaMissionManagerSettings>("MetaMissionManagerSettings")->_pDailyMissionRewardSet(), false);
+    CheckRewardSet(Resources::Load<MetaMissionManagerSettings>("MetaMissionManagerSettings")->_pDailyMissionRewardSet(),
+                   false);
 
     const auto startsLocked = [](const auto& record) { return record->_pStartLocked(); };
-    const auto lockedKyrels = std::ranges::count_if(Resources::LoadAll<MetaKyrel>(MetaResources::GAME_DATA_KYRELS_PATH), startsLocked);
-    const auto lockedWeapons = std::ranges::count_if(Resources::LoadAll<MetaWeapon>(MetaResources::GAME_DATA_WEAPONS_PATH), startsLocked);
-    for (const auto& mission : LoadOneOfEach(MetaResources::GAME_DATA_ACHIEVEMENTS_PATH, &MetaMission::_pAchievementId)) {
+    const auto lockedKyrels =
+        std::ranges::count_if(Resources::LoadAll<MetaKyrel>(MetaResources::GAME_DATA_KYRELS_PATH), startsLocked);
+    const auto lockedWeapons =
+        std::ranges::count_if(Resources::LoadAll<MetaWeapon>(MetaResources::GAME_DATA_WEAPONS_PATH), startsLocked);
+    for (const auto& mission :
+         LoadOneOfEach(MetaResources::GAME_DATA_ACHIEVEMENTS_PATH, &MetaMission::_pAchievementId)) {
         CheckMission(*mission);
-        Require(mission->_pType() != UNLOCK_X_KYRELS || mission->_pCountTarget() <= lockedKyrels, mission->Name(), "asks for too many heroines");
-        Require(mission->_pType() != UNLOCK_X_WEAPONS || mission->_pCountTarget() <= lockedWeapons, mission->Name(), "asks for too many weapons");
+        Require(mission->_pType() != UNLOCK_X_KYRELS || mission->_pCountTarget() <= lockedKyrels, mission->Name(),
+                "asks for too many heroines");
+        Require(mission->_pType() != UNLOCK_X_WEAPONS || mission->_pCountTarget() <= lockedWeapons, mission->Name(),
+                "asks for too many weapons");
     }
 }
 
@@ -214,10 +239,12 @@ void CheckDailyMissionsAndAchievements() {
 class RoadWalk {
 public:
     void Visit(const MetaTrophyRoadPanel& panel) {
-        Require(!panel._items.empty() && panel._items.size() <= MOST_PANEL_ITEMS, panel.Name(), "has too few or too many items");
+        Require(!panel._items.empty() && panel._items.size() <= MOST_PANEL_ITEMS, panel.Name(),
+                "has too few or too many items");
         Require(panel._unlockLine->_pRewardItemType() == ItemType::LEVEL_UP, panel.Name(), "must end in a level-up");
         for (const Ref<RewardDefinition>& reward : panel.GetRewardsInOrder()) {
-            Require(IsInCatalogue(reward) && _seen.insert(reward->_pRewardId()).second, reward->Name(), "must be in the catalogue, and on the road once");
+            Require(IsInCatalogue(reward) && _seen.insert(reward->_pRewardId()).second, reward->Name(),
+                    "must be in the catalogue, and on the road once");
             Require(reward->_pTRRequiredXP() > 0, reward->Name(), "needs a span");
             Require(!panel._loopMarker || !reward->_pIsOneOff(), reward->Name(), "must be repeatable");
             Require(IsUsable(*reward), reward->Name(), "comes before the feature that it needs");
@@ -255,7 +282,8 @@ void CheckTrophyRoad() {
         walk.Visit(*MetaTrophyRoadManager::GetPanelForIndex(i));
     }
     for (int i = 0; i < std::ssize(FEATURE_ORDER); ++i) {
-        Require(MetaTrophyRoadManager::GetLevelForFeature(FEATURE_ORDER[i]) == i + 1, folder, fmt::format("must open {} at rank {}", EnumName(FEATURE_ORDER[i]), i + 1));
+        Require(MetaTrophyRoadManager::GetLevelForFeature(FEATURE_ORDER[i]) == i + 1, folder,
+                fmt::format("must open {} at rank {}", EnumName(FEATURE_ORDER[i]), i + 1));
     }
 }
 

@@ -3,8 +3,10 @@
 #include "engine/Engine.h"
 #include "engine/app/Application.h"
 #include "engine/audio/Audio.h"
+#include "engine/device/Settings.h"
 #include "engine/render/Texture.h"
 #include "engine/render/Window.h"
+#include "shell/internet/InternetTime.h"
 
 #include <CLI/CLI.hpp>
 
@@ -15,6 +17,7 @@ namespace {
 void Play(const LaunchOptions& options, bool isFullscreen, bool isMuted) {
     Time::UseMachineClock();
     PrepareLaunch(options);
+    BraskoEngine::InternetTime::SetServerAddress(Settings::GetString("Network.timeServer"));
 
     Window window({.title = "Ostra", .size = options.size, .isFullscreen = isFullscreen});
     if (const Ref<Texture> icon = Resources::Load<Texture>("Brand/WindowIcon")) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/DateTime.h"
+#include "foundation/lifecycle/EInitializeType.h"
 #include "shell/startup/InitialisationProxy.h"
 
 namespace BraskoEngine {
@@ -22,6 +23,8 @@ public:
     static DateTime _pFallbackNow() { return GetNow(true); }
     static DateTime _pFallbackToday() { return _pFallbackNow().Date(); }
     static bool _pHasInternetTime();
+    /// The web server to ask. There is none until it is set, so that tools and tests stay off the network.
+    static void SetServerAddress(std::string address) { _serverAddress = std::move(address); }
 
     /// The first sync, after which further ones follow by themselves. Completions are called after a failure too.
     void Init(Callback<> onComplete = {});
@@ -41,9 +44,12 @@ private:
     void OnFrame() override;
     void OnAppPause(bool isPaused) override;
     Routine Sync(Callback<> onComplete);
+    Routine ReadServerDate();
 
     static inline Ref<InternetTime> _instance;
+    static inline std::string _serverAddress;
 
+    EInitializeType _initType = EInitializeType::AWAKE;
     bool _useDeviceTime = false;
     float _serverTimeSyncPeriodSecs = 600;
     bool _isInitialised = false;

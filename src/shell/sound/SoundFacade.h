@@ -3,13 +3,32 @@
 #include "shell/sound/ISoundFacade.h"
 #include "shell/startup/InitialisationObject.h"
 
+namespace engine {
+class AudioListener;
+class AudioMixer;
+class AudioMixerGroup;
+} // namespace engine
+
+class SoundFacadeMusic;
+class SoundFacadePool;
+struct SoundFacadeChannel;
+struct SoundFacadeMusicInfo;
+
 /// The one place through which the game makes sound. Its groups and its mixer are set in the template "SoundFacade".
 class SoundFacade : public InitialisationObject, public ISoundFacade {
     ENGINE_TYPE(SoundFacade, InitialisationObject)
 
 public:
-    /// Made from the template on first use; none only when that is missing.
+    static constexpr const char* NAME_PREFAB_SOUNDFACADE = "SoundFacade";
+    static constexpr const char* PLAYERPREFS_SOUNDFACADE_SFX_MUTED = "SoundFacadeSave-SFX";
+    static constexpr const char* PLAYERPREFS_SOUNDFACADE_MUSIC_MUTED = "SoundFacadeSave-Music";
+
+    /// Made from the template on first use. None when that is missing, and once the game is shutting down.
     static Ref<SoundFacade> _pInstance();
+    static float _pRealTime() { return Time::UnscaledNow(); }
+
+    SoundFacade();
+    ~SoundFacade() override;
 
     bool _pMusicMuted() const override;
     void _pMusicMuted(bool isMuted) override;
@@ -36,6 +55,7 @@ public:
     void SetSFXChannelMute(std::string_view channelName, bool val) override;
     float GetSFXChannelVolumeDB(std::string_view channelName) const override;
     bool GetSFXChannelMute(std::string_view channelName) const override;
+    bool GetSFXChannelMute(const AudioMixerGroup& group) const;
 
     Ref<AudioSource> HandleOneShotCreation(std::string_view soundGroupID, Transform* followTarget, Vector3 location,
                                            const SoundOptions& options) override;
@@ -47,7 +67,50 @@ public:
     void StopAllLoopingAudio() override;
     void MakeAudioListenerTrackTransform(Transform* followTarget) override;
 
+    /// Logs the one-shot pool's report in the next frame.
+    bool debugReportPoolStatus = false;
+
 private:
+    void OnCreate() override;
+    void OnDestroy() override;
+    void OnFrame() override;
+    void OnLateFrame() override;
+    void startInitialising() override;
+
     Ref<AudioSource> HandleLoopingCreation(std::string_view soundGroupID, Transform* followTarget, Vector3 location,
                                            const SoundOptions& options) override;
+    Ref<AudioSource> PlayEffect(bool isLooping, std::string_view soundGroupID, Transform* followTarget,
+                                Vector3 location, const SoundOptions& options);
+    void CheckMusicMixers() const;
+    void FillLookups();
+    void UpdateSFXFade();
+    /// Null before initialisation, and with an error line for an unknown name.
+    SoundFacadeChannel* FindChannel(std::string_view name) const;
+
+    static inline Ref<SoundFacade> _instance;
+    static inline bool _hasEnded = false;
+
+    Ref<AudioMixer> audioMixer;
+    Ref<AudioMixerGroup> mixerMusicMaster;
+    Ref<AudioMixerGroup> mixerMusicTrack1;
+    Ref<AudioMixerGroup> mixerMusicTrack2;
+    std::vector<SoundFacadeChannel> sfxMixerChannels;
+    int oneShotPoolSize = 32;
+    int loopingPoolSize = 16;
+    std::vector<SoundFacadeMusicInfo> music;
+    std::vector<SoundFacadeSoundEffectInfo> soundEffectGroups;
+
+    bool _initialised = false;
+    std::map<std::string_view, SoundFacadeMusicInfo*> _musicLookup;
+    std::map<std::string_view, SoundFacadeSoundEffectInfo*> _sfxLookup;
+    std::map<std::string_view, SoundFacadeChannel*> _sfxChannels;
+    std::unique_ptr<SoundFacadeMusic> _musicTracks;
+    std::unique_ptr<SoundFacadePool> _oneShotPool;
+    std::unique_ptr<SoundFacadePool> _loopingPool;
+    Ref<AudioListener> _listener;
+    Ref<Transform> _audioListenerFollowTransform;
+    /// The level that the effects fade back in to.
+    float _sfxFadeStartDB = 0;
+    bool _isSFXFading = false;
+    bool _isSFXFadingUp = true;
 };

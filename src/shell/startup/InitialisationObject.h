@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/startup/InitialisationState.h"
+#include "foundation/lifecycle/IInitialisationTarget.h"
 #include "shell/startup/JobManager.h"
 
 /// A component that is a start-up job. It joins the `InitialisationFacade`'s queue when it is created.
@@ -33,5 +33,9 @@ protected:
     InitialisationState _currentState = InitialisationState::WAITING_TO_START;
 
 private:
+    friend class InitialisationFacade;
+
+    void DependOn(InitialisationObject* dependency);
+
     std::vector<Ref<InitialisationObject>> _initDepends;
 };

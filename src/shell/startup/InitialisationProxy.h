@@ -8,14 +8,7 @@ class InitialisationProxy : public InitialisationObject {
 
 public:
     /// What a component implements to be run by a proxy.
-    class ITarget {
-    public:
-        virtual ~ITarget() = default;
-        virtual InitialisationState _pInitialisationState() const = 0;
-        virtual void _pInitialisationState(InitialisationState state) = 0;
-        virtual void OnStartInitialising() = 0;
-        virtual InitialisationState OnUpdateInitialising() = 0;
-    };
+    using ITarget = IInitialisationTarget;
 
 private:
     void OnCreate() override;

@@ -10,6 +10,10 @@ class Player : public Component {
 public:
     static Ref<Player> _pInstance() { return _instance; }
 
+    enum class EDeathReason { NULL_, OBSTACLE, FALL, SHOT, MISSILE, DRONE, DYNAMIC_OBSTACLE };
+
+    void ApplyGameStartBoosts() {}
+    EDeathReason _pDeathReason() const { return EDeathReason::NULL_; }
     bool _pIsInHelicopter() const { return false; }
     bool _pHasArmourPowerUp() const { return false; }
     bool _pHasMagnetPowerUp() const { return false; }

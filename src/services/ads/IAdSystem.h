@@ -26,7 +26,8 @@ public:
     virtual bool ShowBanner(Callback<> onShown, Callback<> onClick) = 0;
     virtual bool HideBanner() = 0;
     /// Like an interstitial. `onComplete` comes before `onContinue` when the player has earned the reward.
-    virtual bool ShowRewardVideo(Callback<> onShown, Callback<> onClick, Callback<> onContinue, Callback<> onComplete) = 0;
+    virtual bool ShowRewardVideo(Callback<> onShown, Callback<> onClick, Callback<> onContinue,
+                                 Callback<> onComplete) = 0;
 };
 
 /// Questions to any ad system.

@@ -29,7 +29,9 @@ public:
     };
 
     /// Null removes it.
-    static void SetAnalyticsEventHandler(IAnalyticsEventHandler* eventHandler) { _sAnalyticsEventHandler = eventHandler; }
+    static void SetAnalyticsEventHandler(IAnalyticsEventHandler* eventHandler) {
+        _sAnalyticsEventHandler = eventHandler;
+    }
 
     /// For a helper that is added at run time. With `useFTUEMode` the very first press is rewarded without a video.
     void Setup(const std::string& rvAdButtonId, bool useFTUEMode, const std::string& analyticsId);

@@ -87,10 +87,14 @@ public:
     void OnRewardCollected(Rewards::ERewardSourceType rewardSource, Ref<RewardDefinition> reward);
     void OnShopEntered(EShopType shopType, EShopSource shopSource);
     void OnShopClicked(EShopType shopType, EShopSource shopSource, const std::string& buttonId);
-    void OnPurchasePowerUpUnlock(EShopSource shopSource, MetaPowerUp::EType powerUpType, const PurchaseCost& purchaseCost);
-    void OnPurchasePowerUpUpgrade(EShopSource shopSource, MetaPowerUp::EType powerUpType, const PurchaseCost& purchaseCost);
-    void OnPurchaseWeaponBriefcase(EShopSource shopSource, eWeaponCategoryType weaponCategory, const PurchaseCost& purchaseCost);
-    void OnPurchaseRunMissionBoost(EShopSource shopSource, MetaBoost::EType boostType, const PurchaseCost& purchaseCost);
+    void OnPurchasePowerUpUnlock(EShopSource shopSource, MetaPowerUp::EType powerUpType,
+                                 const PurchaseCost& purchaseCost);
+    void OnPurchasePowerUpUpgrade(EShopSource shopSource, MetaPowerUp::EType powerUpType,
+                                  const PurchaseCost& purchaseCost);
+    void OnPurchaseWeaponBriefcase(EShopSource shopSource, eWeaponCategoryType weaponCategory,
+                                   const PurchaseCost& purchaseCost);
+    void OnPurchaseRunMissionBoost(EShopSource shopSource, MetaBoost::EType boostType,
+                                   const PurchaseCost& purchaseCost);
     void OnPurchaseItem(EShopType shopType, EShopSource shopSource, const std::string& itemType,
                         const std::string& itemName, const PurchaseCost& purchaseCost);
 

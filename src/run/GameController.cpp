@@ -1,0 +1,3 @@
+#include "run/GameController.h"
+
+ENGINE_DESCRIBE(GameController, type) {}

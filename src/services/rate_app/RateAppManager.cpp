@@ -1,0 +1,4 @@
+#include "services/rate_app/RateAppManager.h"
+
+// TODO: the bodies.
+void RateAppManager::Initialise() {}

@@ -1,6 +1,7 @@
 #include "desktop/Launch.h"
 
 #include "BuildConfig.h"
+#include "desktop/stand_ins/AndroidStandIn.h"
 #include "engine/Engine.h"
 #include "engine/app/Application.h"
 #include "engine/device/Folders.h"
@@ -30,7 +31,7 @@ void FindContent(const fs::path& chosen) {
 }
 
 void InstallStandIns() {
-    // TODO: the studio's native class.
+    AndroidStandIn::Install();
 
     // TODO: the publisher's SDK.
 }

@@ -83,6 +83,8 @@ std::string JavaValue::ToText() const {
             return "null";
         } else if constexpr (std::is_same_v<T, JavaObject>) {
             return "object";
+        } else if constexpr (std::is_same_v<T, std::vector<std::string>>) {
+            return fmt::format("[{}]", fmt::join(value, ", "));
         } else {
             return fmt::to_string(value);
         }

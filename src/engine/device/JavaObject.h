@@ -62,7 +62,7 @@ private:
     std::shared_ptr<Members> _members;
 };
 
-/// What crosses the Java bridge: none, a bool, an integer of 32 or 64 bits, a double, a text or an object.
+/// What crosses the Java bridge: none, a bool, an integer of 32 or 64 bits, a double, a text, texts or an object.
 class JavaValue {
 public:
     JavaValue() = default;
@@ -74,6 +74,7 @@ public:
     JavaValue(const char* text) : _value(std::string(text)) {}
     JavaValue(std::string text) : _value(std::move(text)) {}
     JavaValue(std::optional<std::string> text);
+    JavaValue(std::vector<std::string> texts) : _value(std::move(texts)) {}
     JavaValue(JavaObject object);
 
     bool IsNone() const { return std::holds_alternative<std::monostate>(_value); }
@@ -95,7 +96,8 @@ public:
     }
 
 private:
-    std::variant<std::monostate, bool, int, std::int64_t, double, std::string, JavaObject> _value;
+    std::variant<std::monostate, bool, int, std::int64_t, double, std::string, std::vector<std::string>, JavaObject>
+        _value;
 };
 
 template <class Result, class... Parameters>

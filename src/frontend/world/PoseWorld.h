@@ -11,6 +11,9 @@ public:
     static Ref<PoseWorld> _pInstance() { return _instance; }
 
     void Deactivate() {}
+    void ActivateReviveScreen() {}
+    void ActivateResultsSuccessScreen() {}
+    void ActivateResultsFailedScreen() {}
 
 private:
     static inline Ref<PoseWorld> _instance;

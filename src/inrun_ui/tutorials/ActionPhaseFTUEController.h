@@ -27,4 +27,5 @@ public:
     };
 
     static bool _pIsGameFTUEComplete() { return false; }
+    static bool _pIsGameFTUEActive() { return !_pIsGameFTUEComplete(); }
 };

@@ -11,6 +11,8 @@ public:
 
     static int _pBestScore() { return Store::GetInt("ScoreManager-BestScore"); }
     static int _pPlayerLevel() { return Store::GetInt("SMPL", 1); }
+    static void CalculateAndCreditBonusCoins() {}
+    static void TransferRunToTotal() {}
     static void LevelUpPlayer() {
         Store::SetInt("SMPL", _pPlayerLevel() + 1);
         _OnPlayerLevelUp.Raise();

@@ -8,4 +8,6 @@ class ScreenBase : public Component {
     ENGINE_TYPE(ScreenBase, Component)
 
 public:
+    bool _pIsShowing() const { return false; }
+    void EndFlow(Callback<> /*onEnded*/ = {}) {}
 };

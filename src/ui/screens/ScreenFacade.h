@@ -8,5 +8,7 @@ class ScreenFacade : public Component {
     ENGINE_TYPE(ScreenFacade, Component)
 
 public:
+    void ShowScreen(ScreenBase* /*screen*/, bool /*clearHistory*/, bool /*addCurrentToHistory*/,
+                    Callback<> /*onShown*/ = {}) {}
     void ShowPopupOverlay(ScreenBase* /*screen*/, Callback<> /*onShown*/ = {}, Callback<> /*onFlowEnded*/ = {}) {}
 };

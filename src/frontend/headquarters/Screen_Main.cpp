@@ -1,0 +1,3 @@
+#include "frontend/headquarters/Screen_Main.h"
+
+ENGINE_DESCRIBE(Screen_Main, type) {}

@@ -1,0 +1,3 @@
+#include "frontend/headquarters/Screen_MainFTUE.h"
+
+ENGINE_DESCRIBE(Screen_MainFTUE, type) {}

@@ -1,0 +1,3 @@
+#include "frontend/layers/ScreenLayer_MainMenu.h"
+
+ENGINE_DESCRIBE(ScreenLayer_MainMenu, type) {}

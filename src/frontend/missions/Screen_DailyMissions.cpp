@@ -1,0 +1,3 @@
+#include "frontend/missions/Screen_DailyMissions.h"
+
+ENGINE_DESCRIBE(Screen_DailyMissions, type) {}

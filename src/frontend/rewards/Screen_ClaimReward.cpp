@@ -1,0 +1,3 @@
+#include "frontend/rewards/Screen_ClaimReward.h"
+
+ENGINE_DESCRIBE(Screen_ClaimReward, type) {}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "ui/screens/ScreenBase.h"
+
+/// The pop-up in which a briefcase is opened.
+// TODO: the rest of the class.
+class Screen_OpenCase : public ScreenBase {
+    ENGINE_TYPE(Screen_OpenCase, ScreenBase)
+
+public:
+    static Ref<Screen_OpenCase> _pInstance() { return _instance; }
+
+private:
+    static inline Ref<Screen_OpenCase> _instance;
+};

@@ -1,0 +1,3 @@
+#include "frontend/shop/Screen_BoostPanel.h"
+
+ENGINE_DESCRIBE(Screen_BoostPanel, type) {}

@@ -1,0 +1,3 @@
+#include "frontend/shop/Screen_BoostUpgrade.h"
+
+ENGINE_DESCRIBE(Screen_BoostUpgrade, type) {}

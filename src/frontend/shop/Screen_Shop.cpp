@@ -1,0 +1,3 @@
+#include "frontend/shop/Screen_Shop.h"
+
+ENGINE_DESCRIBE(Screen_Shop, type) {}

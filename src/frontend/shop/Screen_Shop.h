@@ -1,0 +1,15 @@
+#pragma once
+
+#include "ui/screens/ScreenBase.h"
+
+/// Offers briefcases, boosts and power-up upgrades.
+// TODO: the rest of the class.
+class Screen_Shop : public ScreenBase {
+    ENGINE_TYPE(Screen_Shop, ScreenBase)
+
+public:
+    static Ref<Screen_Shop> _pInstance() { return _instance; }
+
+private:
+    static inline Ref<Screen_Shop> _instance;
+};

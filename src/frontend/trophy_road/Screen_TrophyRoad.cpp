@@ -1,0 +1,3 @@
+#include "frontend/trophy_road/Screen_TrophyRoad.h"
+
+ENGINE_DESCRIBE(Screen_TrophyRoad, type) {}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "ui/screens/ScreenBase.h"
+
+/// Shows the rewards along the road of experience.
+// TODO: the rest of the class.
+class Screen_TrophyRoad : public ScreenBase {
+    ENGINE_TYPE(Screen_TrophyRoad, ScreenBase)
+
+public:
+    static Ref<Screen_TrophyRoad> _pInstance() { return _instance; }
+
+    void OnResultScreenShown() {}
+
+private:
+    static inline Ref<Screen_TrophyRoad> _instance;
+};

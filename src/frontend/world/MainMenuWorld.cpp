@@ -1,0 +1,3 @@
+#include "frontend/world/MainMenuWorld.h"
+
+ENGINE_DESCRIBE(MainMenuWorld, type) {}

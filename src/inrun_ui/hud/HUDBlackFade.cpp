@@ -1,0 +1,3 @@
+#include "inrun_ui/hud/HUDBlackFade.h"
+
+ENGINE_DESCRIBE(HUDBlackFade, type) {}

@@ -1,0 +1,3 @@
+#include "inrun_ui/results/Screen_Revive.h"
+
+ENGINE_DESCRIBE(Screen_Revive, type) {}

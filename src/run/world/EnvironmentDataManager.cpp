@@ -1,0 +1,3 @@
+#include "run/world/EnvironmentDataManager.h"
+
+ENGINE_DESCRIBE(EnvironmentDataManager, type) {}

@@ -1,0 +1,3 @@
+#include "services/publisher/BraskoKestrowFacade.h"
+
+ENGINE_DESCRIBE(BraskoKestrowFacade, type) {}

@@ -29,6 +29,9 @@ ENGINE_DESCRIBE(TestSF, type) {
 
 void TestSF::OnFrame() {
     SoundFacade& sound = *SoundFacade::_pInstance();
+    if (!sound._pIsFinished()) {
+        return;
+    }
     sound.SetSFXChannelVolumeDB(CHANNEL, gameChannelVolumeDB);
     TestMusic(sound);
     TestEffects(sound);

@@ -1,0 +1,159 @@
+#include "shell/sound/SoundFacade.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/storage/Store.h"
+#include "shell/sound/SoundFacadeInfo.h"
+#include "support/TestKit.h"
+
+namespace {
+
+SoundFacade& StartSound(int poolSize = 32) {
+    MakeObject(fmt::format(R"({{"use": "SoundFacade", "set": {{"SoundFacade.oneShotPoolSize": {}}}}})", poolSize));
+    RunFrames(1);
+    return *SoundFacade::_pInstance();
+}
+
+AudioSource& Track(int number) {
+    return *SoundFacade::_pInstance()->Owner().Find(fmt::format("Music{}", number))->GetComponent<AudioSource>();
+}
+
+float Level(int track) {
+    return Track(track).output->volume;
+}
+
+TEST(SoundFacade, HasAGroupForEveryEffectFile) {
+    SoundFacade& sound = StartSound();
+    const std::vector<std::string> files = Resources::List(AudioClip::StaticType(), "Effects");
+    ASSERT_FALSE(files.empty());
+    for (const std::string& path : files) {
+        const std::string name = std::filesystem::path(path).filename();
+        EXPECT_GT(sound.GetFirstClipLength(name.substr(0, name.rfind('_'))), 0) << path;
+    }
+}
+
+TEST(SoundFacade, AnEffectIsHeardUnlessEffectsAreMuted) {
+    ASSERT_TRUE(Audio::OpenLoopback());
+    SoundFacade& sound = StartSound();
+    const auto peakOfAJump = [&] {
+        sound.PlayOneShotSFX("JUMP");
+        RunFrames(1);
+        float peak = 0;
+        for (const Vector2& sample : Audio::RenderLoopback(2)) {
+            peak = std::max(peak, std::abs(sample.x));
+        }
+        return peak;
+    };
+    EXPECT_GT(peakOfAJump(), 0.02f);
+    sound._pSoundFXMuted(true);
+    EXPECT_LT(peakOfAJump(), 0.001f);
+    EXPECT_EQ(Store::GetInt("SoundFacadeSave-SFX"), 1);
+}
+
+TEST(SoundFacade, CrossFadesOnTheOtherTrackAndStartsMutedWhenThatWasSaved) {
+    Store::SetInt("SoundFacadeSave-Music", 1);
+    SoundFacade& sound = StartSound();
+    sound.PlayMusic("MENU");
+    sound.PlayMusic("MENU");
+    EXPECT_TRUE(Track(1).IsPlaying() && Track(1).isMuted);
+    EXPECT_FALSE(Track(2).IsPlaying());
+
+    sound.PlayMusic("GAME", 1);
+    RunSeconds(0.5);
+    EXPECT_NEAR(Level(1), -10.7f, 1);
+    EXPECT_NEAR(Level(2), -10.7f, 1);
+    RunSeconds(0.6);
+    EXPECT_FALSE(Track(1).IsPlaying());
+    EXPECT_EQ(Level(2), 0);
+}
+
+TEST(SoundFacade, MusicCanBeAskedForAgainWhileItFadesOut) {
+    SoundFacade& sound = StartSound();
+    sound.PlayMusic("GAME");
+    sound.FadeMusicOut(0.5f);
+    RunSeconds(0.2);
+    sound.PlayMusic("GAME");
+    RunSeconds(1);
+    EXPECT_TRUE(Track(1).IsPlaying());
+    EXPECT_EQ(Level(1), 0);
+}
+
+TEST(SoundFacade, QuickPausesDoNotLowerTheEffects) {
+    SoundFacade& sound = StartSound();
+    sound.SetSFXChannelVolumeDB("Game", -6);
+    sound.FadeSFXOut();
+    RunSeconds(1.1);
+    EXPECT_EQ(sound.GetSFXChannelVolumeDB("Game"), -80);
+    sound.FadeSFXOut();
+    sound.FadeSFXIn();
+    RunSeconds(0.3);
+    sound.FadeSFXOut();
+    sound.FadeSFXIn();
+    RunSeconds(1.1);
+    EXPECT_EQ(sound.GetSFXChannelVolumeDB("Game"), -6);
+}
+
+TEST(SoundFacade, AFullPoolGivesWayOnlyToAHigherPriority) {
+    SoundFacade& sound = StartSound(2);
+    int completions = 0;
+    const SoundOptions counted{.onCompletedAction = [&](const SoundFacadeSoundEffectInfo&) { ++completions; }};
+    sound.PlayOneShotSFX("EXPLOSION", counted);
+    const Ref<AudioSource> step = sound.PlayOneShotSFX("RUN_ON_WOOD", counted);
+    EXPECT_FALSE(sound.PlayOneShotSFX("JUMP"));
+    EXPECT_EQ(sound.PlayOneShotSFX("LEVEL_UP"), step);
+    RunSeconds(6);
+    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(sound.PlayOneShotSFX("JUMP"));
+}
+
+TEST(SoundFacade, LoopsFollowTheirTargetAndADelayedOneCanBeCancelled) {
+    SoundFacade& sound = StartSound();
+    Transform& drone = SceneObject::Create("Drone")->GetTransform();
+    const Ref<AudioSource> following = sound.PlayLoopingSFX("DRONE", drone);
+    const Ref<AudioSource> delayed = sound.PlayLoopingSFX("POPO_SIREN", {.delay = 1, .tagName = "chase"});
+    drone.SetPosition({3, 4, 5});
+    RunSeconds(0.5);
+    sound.StopAllLoopingAudioByTag("chase");
+    RunSeconds(3);
+    EXPECT_FALSE(delayed->IsPlaying());
+    EXPECT_FALSE(sound.GetPlayingAudioSourceByTag("chase"));
+    EXPECT_TRUE(following->IsPlaying());
+    EXPECT_TRUE(IsNear(following->GetTransform().Position(), {3, 4, 5}));
+    sound.StopAllLoopingAudioByTrackedTransform(drone);
+    EXPECT_FALSE(following->IsPlaying());
+}
+
+TEST(SoundFacade, SpawnBehavioursModifyTheSoundThatIsPlaying) {
+    SoundFacade& sound = StartSound();
+    const Ref<AudioSource> first = sound.PlayOneShotSFX("LEVEL_UP");
+    RunFrames(5);
+    EXPECT_EQ(sound.PlayOneShotSFX("LEVEL_UP", {.spawnBehaviour = "SoundSpawnBehaviourIncreasePitch"}), first);
+    EXPECT_FLOAT_EQ(first->pitch, 1.1f);
+    EXPECT_GT(first->PlayedTime(), 0);
+    EXPECT_EQ(sound.PlayOneShotSFX("LEVEL_UP", {.spawnBehaviour = "SoundSpawnBehaviourRetrigger"}), first);
+    EXPECT_EQ(first->PlayedTime(), 0);
+}
+
+TEST(SoundFacade, UnknownNamesPlayNothing) {
+    SoundFacade& sound = StartSound();
+    LogCapture log;
+    EXPECT_FALSE(sound.PlayOneShotSFX("JUMP", {.spawnBehaviour = "Other"}));
+    EXPECT_FALSE(sound.PlayOneShotSFX("YODEL"));
+    EXPECT_EQ(log.TookErrors("[SoundFacade]"), 1);
+}
+
+TEST(AudioListenerPriority, OnlyTheHighestThatIsActiveListens) {
+    const auto make = [](int priority) {
+        constexpr const char* JSON =
+            R"({{"components": {{"AudioListener": {{}}, "AudioListenerPriority": {{"_priority": {}}}}}}})";
+        return MakeObject(fmt::format(JSON, priority))->GetComponent<AudioListener>();
+    };
+    const Ref<AudioListener> high = make(2);
+    const Ref<AudioListener> low = make(1);
+    EXPECT_TRUE(high->IsEnabled() && !low->IsEnabled());
+    high->Owner().SetActive(false);
+    EXPECT_TRUE(low->IsEnabled() && !high->IsEnabled());
+}
+
+} // namespace

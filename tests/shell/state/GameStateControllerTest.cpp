@@ -1,0 +1,68 @@
+#include "shell/state/GameStateController.h"
+
+#include "desktop/Launch.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/Quality.h"
+#include "engine/resources/Scenes.h"
+#include "engine/web/Reachability.h"
+#include "shell/sound/SoundFacade.h"
+#include "shell/state/HQStateInitialiser.h"
+#include "support/TestKit.h"
+
+namespace {
+
+using enum GameStateController::eGameState;
+
+std::string PlayingMusic() {
+    for (const auto& player : SoundFacade::_pInstance()->Owner().GetComponentsInChildren<AudioSource>()) {
+        if (player->Name().starts_with("Music") && player->IsPlaying()) {
+            return player->clip->Name();
+        }
+    }
+    return "";
+}
+
+TEST(GameStateController, APauseStopsTimeAndEffectsAndTheCountdownLeavesTimeStopped) {
+    SoundFacade& sound = *SoundFacade::_pInstance();
+    sound.Initialise();
+    GameStateController::SetGameState(PLAYING);
+    EXPECT_EQ(PlayingMusic(), "GAME");
+    EXPECT_EQ(Quality::ShadowDistance(), 25);
+
+    GameStateController::SetGameState(PLAYING_PAUSED);
+    GameStateController::SetGameState(PLAYING_PAUSED);
+    EXPECT_EQ(GameStateController::_pPreviousState(), PLAYING);
+    RunSeconds(1.1);
+    EXPECT_EQ(sound.GetSFXChannelVolumeDB("Game"), -80);
+    GameStateController::SetGameState(COUNTDOWN);
+    RunSeconds(1.1);
+    EXPECT_EQ(sound.GetSFXChannelVolumeDB("Game"), 0);
+    EXPECT_EQ(Time::Scale(), 0);
+
+    const Ref<AudioSource> rotor = sound.PlayLoopingSFX("HELICOPTER");
+    GameStateController::SetGameState(HQ);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(PlayingMusic(), "MENU");
+    EXPECT_EQ(Quality::ShadowDistance(), 7);
+    EXPECT_FALSE(rotor->IsPlaying());
+}
+
+TEST(HQStateInitialiser, LeavesAnyStateButLoadingAlone) {
+    GameStateController::SetGameState(SETTINGS);
+    MakeComponent<HQStateInitialiser>();
+    RunFrames(2);
+    EXPECT_EQ(GameStateController::_pGameState(), SETTINGS);
+}
+
+TEST(BootScene, ReachesTheHeadquartersOnABlockedNetwork) {
+    LaunchOptions options;
+    options.userDir = TestFolder() / "user";
+    PrepareLaunch(options);
+    Reachability::SetStatus(eReachability::MISMATCH);
+    LoadFirstScene(options);
+    EXPECT_TRUE(RunUntil([] { return GameStateController::_pGameState() != LOADING; }));
+    EXPECT_EQ(Scenes::ActiveName(), "HQ");
+    EXPECT_EQ(PlayingMusic(), "MENU");
+}
+
+} // namespace

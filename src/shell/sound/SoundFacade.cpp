@@ -255,6 +255,7 @@ void SoundFacade::UpdateSFXFade() {
 
 Ref<AudioSource> SoundFacade::HandleOneShotCreation(std::string_view soundGroupID, Transform* followTarget,
                                                     Vector3 location, const SoundOptions& options) {
+    _lastOneShotFrame = Time::FrameCount();
     if (!SoundSpawnBehaviourBase::Find(options.spawnBehaviour)) {
         return nullptr;
     }

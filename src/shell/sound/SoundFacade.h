@@ -42,6 +42,8 @@ public:
     /// These fade the "Game" channel, around a pause.
     void FadeSFXOut();
     void FadeSFXIn();
+    /// Whether a one-shot effect has been asked for in this frame.
+    bool _pHadOneShotThisFrame() const { return _lastOneShotFrame == Time::FrameCount(); }
     /// In seconds.
     float GetFirstClipLength(std::string_view soundGroupID) const;
 
@@ -101,6 +103,7 @@ private:
     std::vector<SoundFacadeSoundEffectInfo> soundEffectGroups;
 
     bool _initialised = false;
+    std::int64_t _lastOneShotFrame = -1;
     std::map<std::string_view, SoundFacadeMusicInfo*> _musicLookup;
     std::map<std::string_view, SoundFacadeSoundEffectInfo*> _sfxLookup;
     std::map<std::string_view, SoundFacadeChannel*> _sfxChannels;

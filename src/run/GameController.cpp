@@ -1,3 +1,0 @@
-#include "run/GameController.h"
-
-ENGINE_DESCRIBE(GameController, type) {}

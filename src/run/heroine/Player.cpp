@@ -1,3 +1,0 @@
-#include "run/heroine/Player.h"
-
-ENGINE_DESCRIBE(Player, type) {}

@@ -1,0 +1,190 @@
+#include "run/score/ScoreManager.h"
+
+#include "engine/storage/Store.h"
+#include "meta/economy/CurrencyManager.h"
+#include "meta/heroines/MetaKyrelManager.h"
+#include "meta/roads/MetaTrophyRoadManager.h"
+#include "run/score/ScoreManagerData.h"
+#include "services/analytics/ProjectAnalyticsFacade.h"
+
+namespace {
+
+constexpr const char* LOG_TAG = "[ScoreManager] ";
+constexpr const char* PLAYERPREF_BEST_SCORE = "ScoreManager-BestScore";
+constexpr const char* SAVEKEY_PLAYER_XP = "SMPX";
+constexpr const char* SAVEKEY_PLAYER_LEVEL = "SMPL";
+constexpr const char* SAVEKEY_PLAYER_XP_AND_LEVEL_VALIDATED = "SMPXLV";
+
+/// What the manager keeps for the life of the process.
+struct State {
+    Ref<ScoreManagerData> _scoreManagerData = Resources::Load<ScoreManagerData>("ScoreManagerData");
+    Score _currentRun{true};
+    Score _total{false};
+    int _killStreakCount = 0;
+    float _lastKillTime = 0;
+    int _bestScore = Store::GetInt(PLAYERPREF_BEST_SCORE, 0);
+    int _playerXp = Store::GetInt(SAVEKEY_PLAYER_XP, 0);
+    int _playerLevel = Store::GetInt(SAVEKEY_PLAYER_LEVEL, 1);
+    bool _isStarted = false;
+};
+
+State& GetState() {
+    State& state = Lasting<State>();
+    if (!state._isStarted) {
+        state._isStarted = true;
+        ScoreManager::CheckValidatePlayerXpAndLevel();
+    }
+    return state;
+}
+
+/// Whether the value had to change.
+bool Repair(const char* name, int& value, int validValue) {
+    if (value == validValue) {
+        return false;
+    }
+    Log::Warning("{}ValidatePlayerXpAndLevel: {}: {} --> {}", LOG_TAG, name, value, validValue);
+    value = validValue;
+    return true;
+}
+
+} // namespace
+
+Score& ScoreManager::_pCurrentRun() {
+    return GetState()._currentRun;
+}
+
+const Score& ScoreManager::_pTotal() {
+    return GetState()._total;
+}
+
+int ScoreManager::_pBestScore() {
+    return GetState()._bestScore;
+}
+
+int ScoreManager::_pPlayerXp() {
+    return GetState()._playerXp;
+}
+
+int ScoreManager::_pPlayerLevel() {
+    return GetState()._playerLevel;
+}
+
+void ScoreManager::AddDistanceToRun(float metres) {
+    _pCurrentRun().AddDistance(metres);
+}
+
+void ScoreManager::AddTimeToRun(float seconds) {
+    _pCurrentRun().AddTime(seconds);
+}
+
+void ScoreManager::AddCoinsToRun(int count) {
+    _pCurrentRun().AddCoins(count);
+    CurrencyManager::AddCoins(count);
+}
+
+void ScoreManager::AddGemsToRun(int count) {
+    _pCurrentRun().AddGems(count);
+    CurrencyManager::AddGems(count);
+}
+
+void ScoreManager::AddCoinStreakToRun(int streakValue) {
+    _pCurrentRun().AddCoinStreak(streakValue);
+}
+
+void ScoreManager::AddGadgetsToRun(int count) {
+    _pCurrentRun().AddGadgets(count);
+}
+
+void ScoreManager::AddBindersToRun(int count) {
+    _pCurrentRun().AddBinders(count);
+}
+
+void ScoreManager::AddExplosivesToRun(int count) {
+    _pCurrentRun().AddExplosives(count);
+}
+
+void ScoreManager::AddPackagesToRun(int count) {
+    _pCurrentRun().AddPackages(count);
+}
+
+void ScoreManager::EndKillStreak() {
+    GetState()._killStreakCount = 0;
+}
+
+void ScoreManager::CalculateAndCreditBonusCoins() {
+    const Ref<MetaKyrel> heroine = MetaKyrelManager::_pActiveKyrel();
+    if (heroine->_pAbilityType() != MetaKyrel::eAbility::COIN_MULTI) {
+        return;
+    }
+    const int bonus = Math::TruncateToInt(static_cast<float>(_pCurrentRun()._pCoins()) * heroine->_pCoinMultiplier());
+    _pCurrentRun().AddBonusCoins(bonus);
+    CurrencyManager::AddCoins(bonus);
+}
+
+void ScoreManager::TransferRunToTotal() {
+    State& state = GetState();
+    const float score = state._currentRun._pScoreWithMultipliers();
+    if (score > static_cast<float>(state._bestScore)) {
+        state._bestScore = Math::TruncateToInt(score);
+        Store::SetInt(PLAYERPREF_BEST_SCORE, state._bestScore);
+    }
+    EarnXp(GetCurrentRunXP());
+    state._total.AddScoreObject(state._currentRun);
+    state._currentRun.Reset();
+}
+
+int ScoreManager::GetCurrentRunXP() {
+    return GetState()._scoreManagerData->GetXpFromScore(Math::TruncateToInt(_pCurrentRun()._pScoreWithMultipliers()));
+}
+
+void ScoreManager::AddPlayerXp(int xp) {
+    SetPlayerXp(_pPlayerXp() + xp);
+}
+
+void ScoreManager::SetPlayerXp(int xp) {
+    if (xp == _pPlayerXp()) {
+        return;
+    }
+    GetState()._playerXp = xp;
+    Store::SetInt(SAVEKEY_PLAYER_XP, xp);
+    _OnPlayerXpChanged.Raise();
+}
+
+void ScoreManager::LevelUpPlayer() {
+    SetPlayerLevel(_pPlayerLevel() + 1);
+    _OnPlayerLevelUp.Raise();
+    if (const auto analytics = ProjectAnalyticsFacade::_pInstance()) {
+        analytics->OnPlayerLevelUp();
+    }
+}
+
+void ScoreManager::SetPlayerLevel(int level) {
+    if (level == _pPlayerLevel()) {
+        return;
+    }
+    GetState()._playerLevel = level;
+    Store::SetInt(SAVEKEY_PLAYER_LEVEL, level);
+    _OnPlayerLevelChanged.Raise();
+}
+
+void ScoreManager::CheckValidatePlayerXpAndLevel() {
+    const State& state = GetState();
+    if (Store::GetInt(SAVEKEY_PLAYER_XP_AND_LEVEL_VALIDATED, 0) != 0) {
+        return;
+    }
+    if (ValidatePlayerXpAndLevel()) {
+        Store::SetInt(SAVEKEY_PLAYER_XP, state._playerXp);
+        Store::SetInt(SAVEKEY_PLAYER_LEVEL, state._playerLevel);
+    }
+    Store::SetInt(SAVEKEY_PLAYER_XP_AND_LEVEL_VALIDATED, 1);
+    Store::Flush();
+}
+
+bool ScoreManager::ValidatePlayerXpAndLevel() {
+    State& state = GetState();
+    int levelUpCount = 0;
+    const int validXp = MetaTrophyRoadManager::ValidateXp(state._playerXp, levelUpCount);
+    const bool didRepairXp = Repair("PlayerXp", state._playerXp, validXp);
+    const bool didRepairLevel = Repair("PlayerLevel", state._playerLevel, levelUpCount + 1);
+    return didRepairXp || didRepairLevel;
+}

@@ -1,0 +1,3 @@
+#include "ui/legacy/LocaliseString_OLD.h"
+
+ENGINE_DESCRIBE(LocaliseString_OLD, type) {}

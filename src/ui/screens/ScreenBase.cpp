@@ -59,7 +59,8 @@ void ScreenBase::ShowScreen(ScreenFlow* screenFlow, bool, Callback<> onComplete)
         Initialise();
     }
     if (_screenFlow != nullptr && _screenFlow != screenFlow) {
-        Log::Error("ShowScreen: '{}' already has a different screen flow set, ie already shown in a different flow!", Name());
+        Log::Error("ShowScreen: '{}' already has a different screen flow set, ie already shown in a different flow!",
+                   Name());
         onComplete();
         return;
     }
@@ -255,8 +256,9 @@ void ScreenBase::ForEachLayer(bool includeSelf, const Callback<ScreenBase&>& act
     }
 }
 
-std::shared_ptr<BraskoEngine::JobCounter> ScreenBase::ForEachLayerAsync(bool includeSelf,
-    const Callback<ScreenBase&, Callback<>>& asyncAction, Callback<> onComplete, const ScreenTest& layerMatch) {
+std::shared_ptr<BraskoEngine::JobCounter>
+ScreenBase::ForEachLayerAsync(bool includeSelf, const Callback<ScreenBase&, Callback<>>& asyncAction,
+                              Callback<> onComplete, const ScreenTest& layerMatch) {
     const auto jobs = std::make_shared<BraskoEngine::JobCounter>(std::move(onComplete));
     const auto startJob = [&](ScreenBase& screen) {
         jobs->BeginJob();
@@ -287,9 +289,11 @@ bool ScreenBase::HasNavigationFlow(std::string_view operation) const {
     return _screenFlowForNavigateEndFlow != nullptr;
 }
 
-void ScreenBase::Navigate(ScreenBase* nextScreen, bool doClearHistory, bool doAddCurrentScreenToHistory, Callback<> onComplete) {
+void ScreenBase::Navigate(ScreenBase* nextScreen, bool doClearHistory, bool doAddCurrentScreenToHistory,
+                          Callback<> onComplete) {
     if (HasNavigationFlow("Navigate")) {
-        _screenFlowForNavigateEndFlow->ShowScreen(nextScreen, doClearHistory, doAddCurrentScreenToHistory, std::move(onComplete));
+        _screenFlowForNavigateEndFlow->ShowScreen(nextScreen, doClearHistory, doAddCurrentScreenToHistory,
+                                                  std::move(onComplete));
     }
 }
 
@@ -311,7 +315,8 @@ void ScreenBase::EndFlow(Callback<> onComplete) {
 }
 
 void ScreenBase::ShowPopupOverlay(ScreenBase* popupOverlay, Callback<> onShowComplete, Callback<> onPopupOverlayEnd) {
-    Facades<ScreenFacade>::Instance()->ShowPopupOverlay(popupOverlay, std::move(onShowComplete), std::move(onPopupOverlayEnd));
+    Facades<ScreenFacade>::Instance()->ShowPopupOverlay(popupOverlay, std::move(onShowComplete),
+                                                        std::move(onPopupOverlayEnd));
 }
 
 void ScreenBase::NotifyDeviceBackButtonPressed(bool& isHandled) {
@@ -323,7 +328,9 @@ void ScreenBase::NotifyDeviceBackButtonPressed(bool& isHandled) {
     ForEachLayer(true, offerKey, &ScreenBase::_pIsShowing);
 }
 
-float ScreenBase::_pAlpha() const { return _panel ? _panel->Alpha() : 1; }
+float ScreenBase::_pAlpha() const {
+    return _panel ? _panel->Alpha() : 1;
+}
 
 void ScreenBase::_pAlpha(float alpha) {
     if (_panel) {
@@ -341,7 +348,9 @@ void ScreenBase::_pDepth(int depth) {
     _pOnScreenDepthChanged.Raise(*this);
 }
 
-std::string ScreenBase::Localise(const std::string& key) { return LocaliseOrKey(key); }
+std::string ScreenBase::Localise(const std::string& key) {
+    return LocaliseOrKey(key);
+}
 
 Color ScreenBase::getColourFromArray(const std::vector<Color>& colours, float decimalProgress) {
     if (colours.size() < 2) {

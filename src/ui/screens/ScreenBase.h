@@ -50,16 +50,19 @@ public:
     /// `onComplete` runs when every action has called the callback it was given. Null when that has happened already.
     std::shared_ptr<BraskoEngine::JobCounter> ForEachLayerAsync(bool includeSelf,
                                                                 const Callback<ScreenBase&, Callback<>>& asyncAction,
-                                                                Callback<> onComplete, const ScreenTest& layerMatch = {});
+                                                                Callback<> onComplete,
+                                                                const ScreenTest& layerMatch = {});
     Ref<ScreenBase> FindLayer(bool includeSelf, const ScreenTest& pred = {});
 
     // These go to the flow that last showed the screen.
 
-    void Navigate(ScreenBase* nextScreen, bool doClearHistory, bool doAddCurrentScreenToHistory, Callback<> onComplete = {});
+    void Navigate(ScreenBase* nextScreen, bool doClearHistory, bool doAddCurrentScreenToHistory,
+                  Callback<> onComplete = {});
     void NavigateBack(Callback<> onComplete = {});
     /// When that flow has ended already, only `onComplete` runs.
     void EndFlow(Callback<> onComplete = {});
-    static void ShowPopupOverlay(ScreenBase* popupOverlay, Callback<> onShowComplete = {}, Callback<> onPopupOverlayEnd = {});
+    static void ShowPopupOverlay(ScreenBase* popupOverlay, Callback<> onShowComplete = {},
+                                 Callback<> onPopupOverlayEnd = {});
 
     /// Asks the screen, then its showing layers, until one takes the key.
     void NotifyDeviceBackButtonPressed(bool& isHandled);

@@ -117,13 +117,15 @@ bool ScreenFacade::HasMainFlow(std::string_view operation) const {
     return _mainScreenFlow != nullptr;
 }
 
-void ScreenFacade::ShowScreen(ScreenBase* screen, bool doClearHistory, bool doAddCurrentScreenToHistory, Callback<> onComplete) {
+void ScreenFacade::ShowScreen(ScreenBase* screen, bool doClearHistory, bool doAddCurrentScreenToHistory,
+                              Callback<> onComplete) {
     if (HasMainFlow("ShowScreen")) {
         _mainScreenFlow->ShowScreen(screen, doClearHistory, doAddCurrentScreenToHistory, std::move(onComplete));
     }
 }
 
-void ScreenFacade::ShowScreen(std::string_view screenName, bool doClearHistory, bool doAddCurrentScreenToHistory, Callback<> onComplete) {
+void ScreenFacade::ShowScreen(std::string_view screenName, bool doClearHistory, bool doAddCurrentScreenToHistory,
+                              Callback<> onComplete) {
     if (const Ref<ScreenBase> screen = FindScreen(screenName)) {
         ShowScreen(screen.Get(), doClearHistory, doAddCurrentScreenToHistory, std::move(onComplete));
     } else if (!screenName.empty()) {
@@ -150,7 +152,8 @@ void ScreenFacade::ShowPopupOverlay(ScreenBase* screen, Callback<> onShowComplet
         return;
     }
     if (screen->_pScreenFlow() != nullptr) {
-        Log::Error("ShowScreen: '{}' already has a different screen flow set, ie already shown in a different flow!", screen->Name());
+        Log::Error("ShowScreen: '{}' already has a different screen flow set, ie already shown in a different flow!",
+                   screen->Name());
         return;
     }
     ScreenFlow* flow = CreateScreenFlow(std::move(onFlowEnd));
@@ -201,7 +204,8 @@ Ref<ScreenBase> ScreenFacade::FindActiveScreen(const ScreenBase::ScreenTest& pre
 }
 
 bool ScreenFacade::_pIsAnyScreenTweening() const {
-    return std::any_of(_activeScreenFlows.begin(), _activeScreenFlows.end(), std::mem_fn(&ScreenFlow::_pIsTransitioning));
+    return std::any_of(_activeScreenFlows.begin(), _activeScreenFlows.end(),
+                       std::mem_fn(&ScreenFlow::_pIsTransitioning));
 }
 
 bool ScreenFacade::ScreenToCanvasWorldPoint(Vector2 screenPoint, Vector3& worldPoint) const {

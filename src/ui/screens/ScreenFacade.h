@@ -36,8 +36,10 @@ public:
         return found != _screenSingletons.end() ? found->second.template As<T>() : Ref<T>();
     }
 
-    void ShowScreen(ScreenBase* screen, bool doClearHistory, bool doAddCurrentScreenToHistory, Callback<> onComplete = {});
-    void ShowScreen(std::string_view screenName, bool doClearHistory, bool doAddCurrentScreenToHistory, Callback<> onComplete = {});
+    void ShowScreen(ScreenBase* screen, bool doClearHistory, bool doAddCurrentScreenToHistory,
+                    Callback<> onComplete = {});
+    void ShowScreen(std::string_view screenName, bool doClearHistory, bool doAddCurrentScreenToHistory,
+                    Callback<> onComplete = {});
     void ShowPreviousScreen(Callback<> onComplete = {});
     void ShowNoScreen(bool doClearHistory, bool doAddCurrentScreenToHistory, Callback<> onComplete = {});
 
@@ -53,7 +55,8 @@ public:
 
     template <class T>
     Ref<T> FindActiveScreenOfType() const {
-        return FindActiveScreen([](ScreenBase& screen) { return dynamic_cast<T*>(&screen) != nullptr; }).template As<T>();
+        return FindActiveScreen([](ScreenBase& screen) { return dynamic_cast<T*>(&screen) != nullptr; })
+            .template As<T>();
     }
 
     /// The topmost screen that is no layer; it gets the back key.

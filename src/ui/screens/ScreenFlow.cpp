@@ -2,7 +2,8 @@
 
 #include "engine/gui/Gui.h"
 
-void ScreenFlow::ShowScreen(ScreenBase* nextScreen, bool doClearHistory, bool doAddCurrentScreenToHistory, Callback<> onComplete) {
+void ScreenFlow::ShowScreen(ScreenBase* nextScreen, bool doClearHistory, bool doAddCurrentScreenToHistory,
+                            Callback<> onComplete) {
     if (nextScreen == nullptr) {
         Log::Error("[ScreenFlow] Null nextScreen");
         return;
@@ -47,7 +48,8 @@ Ref<ScreenBase> ScreenFlow::_pCurrentScreen() const {
     return _currentScreen ? _currentScreen : _screenTransition._pCurrentScreen();
 }
 
-void ScreenFlow::ChangeScreen(ScreenBase* nextScreen, bool doClearHistory, bool doAddCurrScreenToHistory, Callback<> onComplete) {
+void ScreenFlow::ChangeScreen(ScreenBase* nextScreen, bool doClearHistory, bool doAddCurrScreenToHistory,
+                              Callback<> onComplete) {
     if (doClearHistory) {
         _screenHistory.clear();
     }

@@ -9,7 +9,8 @@ public:
     ScreenFlow() = default;
     ScreenFlow(const ScreenFlow&) = delete;
 
-    void ShowScreen(ScreenBase* nextScreen, bool doClearHistory, bool doAddCurrentScreenToHistory, Callback<> onComplete = {});
+    void ShowScreen(ScreenBase* nextScreen, bool doClearHistory, bool doAddCurrentScreenToHistory,
+                    Callback<> onComplete = {});
     void ShowPreviousScreen(Callback<> onComplete = {});
     void ShowNoScreen(bool doClearHistory, bool doAddCurrentScreenToHistory, Callback<> onComplete = {});
     /// Changes to no screen, then raises `_pOnEnd`.
@@ -30,7 +31,8 @@ public:
     Event<> _pOnEnd;
 
 private:
-    void ChangeScreen(ScreenBase* nextScreen, bool doClearHistory, bool doAddCurrScreenToHistory, Callback<> onComplete);
+    void ChangeScreen(ScreenBase* nextScreen, bool doClearHistory, bool doAddCurrScreenToHistory,
+                      Callback<> onComplete);
 
     Ref<ScreenBase> _currentScreen;
     std::vector<Ref<ScreenBase>> _screenHistory;

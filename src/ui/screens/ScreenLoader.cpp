@@ -15,7 +15,8 @@ ENGINE_DESCRIBE(ScreenLoaderInfo, type) {
 }
 
 ENGINE_DESCRIBE(ScreenLoader, type) {
-    type.Field("dontDestroyOnLoad", &ScreenLoader::dontDestroyOnLoad).Field("screensToLoad", &ScreenLoader::screensToLoad);
+    type.Field("dontDestroyOnLoad", &ScreenLoader::dontDestroyOnLoad)
+        .Field("screensToLoad", &ScreenLoader::screensToLoad);
 }
 
 ENGINE_DESCRIBE(ScreenController, type) {}

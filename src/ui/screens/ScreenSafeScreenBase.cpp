@@ -17,7 +17,9 @@ void ScreenSafeScreenBase::OnFrame() {
     RefeshScreenSafe();
 }
 
-Rect ScreenSafeScreenBase::GetSafeArea() { return Display::SafeArea(); }
+Rect ScreenSafeScreenBase::GetSafeArea() {
+    return Display::SafeArea();
+}
 
 void ScreenSafeScreenBase::RefeshScreenSafe() {
     if (GetSafeArea() != _lastSafeArea) {

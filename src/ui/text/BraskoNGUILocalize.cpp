@@ -8,9 +8,15 @@ ENGINE_DESCRIBE(BraskoNGUILocalize, type) {
     type.Field("key", &BraskoNGUILocalize::key).Field("_text", &BraskoNGUILocalize::_text);
 }
 
-Ref<Label> BraskoNGUILocalize::_pText() const { return _text ? _text : GetComponent<Label>(); }
-const std::string& BraskoNGUILocalize::_pUIText() const { return _pText()->Text(); }
-void BraskoNGUILocalize::_pUIText(const std::string& text) { _pText()->SetText(text); }
+Ref<Label> BraskoNGUILocalize::_pText() const {
+    return _text ? _text : GetComponent<Label>();
+}
+const std::string& BraskoNGUILocalize::_pUIText() const {
+    return _pText()->Text();
+}
+void BraskoNGUILocalize::_pUIText(const std::string& text) {
+    _pText()->SetText(text);
+}
 
 void BraskoNGUILocalize::AssignTextFromKey() {
     if (!key.empty()) {

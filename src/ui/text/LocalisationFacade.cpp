@@ -59,7 +59,8 @@ std::string CodeOf(std::string_view identifier) {
     const std::vector<std::string> parts = Strings::Split(Strings::ToLower(identifier), '_');
     for (const LanguageNames& language : LANGUAGES) {
         if (Contains(Strings::Split(language.identifiers, ' '), parts[0])) {
-            const bool isMexican = language.systemLanguage == eSystemLanguage::SPANISH && parts.size() > 1 && parts[1] == "mx";
+            const bool isMexican =
+                language.systemLanguage == eSystemLanguage::SPANISH && parts.size() > 1 && parts[1] == "mx";
             return isMexican ? "ES_MX" : language.code;
         }
     }
@@ -121,7 +122,8 @@ void LocalisationFacade::SetDefaultLanguage() {
 void LocalisationFacade::DetectLanguage() {
     Log(fmt::format("looking for language on device: \nLANGUAGE ID: {} \nLANGUAGE: {} \n REGION: {} \n"
                     " CURRENCY CODE: {} \n CURRENCY SYMBOL: {}",
-                    Locale::Identifier(), Locale::Language(), Locale::Region(), Locale::CurrencyCode(), Locale::CurrencySymbol()));
+                    Locale::Identifier(), Locale::Language(), Locale::Region(), Locale::CurrencyCode(),
+                    Locale::CurrencySymbol()));
     _language(GetLanguageCode(Locale::Identifier()).value_or(_defaultLanguage));
 }
 
@@ -154,14 +156,16 @@ void LocalisationFacade::ApplyPatch(const Json& patch) {
     if (patch.is_object()) {
         BeginPatches();
         const Json* texts = Extensions::TryGet(&patch, TABLE_NAME);
-        _localisationPatchData = std::make_shared<const Json>(Extensions::MergeJsonObjects(_localisationPatchData.get(), texts));
+        _localisationPatchData =
+            std::make_shared<const Json>(Extensions::MergeJsonObjects(_localisationPatchData.get(), texts));
         EndPatches();
     }
 }
 
 void LocalisationFacade::ApplyPatchData() {
     if (_localisationPatchData != nullptr) {
-        _localisation = std::make_shared<const Json>(Extensions::MergeJsonObjects(_localisation.get(), _localisationPatchData.get()));
+        _localisation = std::make_shared<const Json>(
+            Extensions::MergeJsonObjects(_localisation.get(), _localisationPatchData.get()));
         _pOnTextRefresh.Raise();
     }
 }

@@ -38,7 +38,9 @@ public:
     static std::optional<std::string> GetLanguageCode(std::string_view identifier);
     static std::string GetLanguageCode(eSystemLanguage systemLanguage);
     bool _pIsRightToLeftLanguage() const { return false; }
-    static std::string FixRightToLeftText(std::string text, int /*maxCharactersPerLine*/, bool /*ignoreNumbers*/) { return text; }
+    static std::string FixRightToLeftText(std::string text, int /*maxCharactersPerLine*/, bool /*ignoreNumbers*/) {
+        return text;
+    }
 
     static void Log(std::string_view message);
     void AddDebugMenu();

@@ -1,5 +1,6 @@
 #include "drive/Registry.h"
 #include "engine/Engine.h"
+#include "engine/render/Mesh.h"
 #include "engine/resources/Scenes.h"
 
 namespace drive {
@@ -8,7 +9,9 @@ namespace {
 /// Loading logs its own faults: unknown types and fields, wrong values, references to nothing.
 void CheckThatEverythingLoads() {
     for (const Type* type : Type::All()) {
-        if (type->Assets().load != nullptr || type == &Record::StaticType()) {
+        // A mesh is a model's first, and a model of clips alone has none.
+        const bool isAsset = type->Assets().load != nullptr && type != &Mesh::StaticType();
+        if (isAsset || type == &Record::StaticType()) {
             for (const std::string& path : Resources::List(*type)) {
                 Resources::LoadAsset(*type, path);
             }

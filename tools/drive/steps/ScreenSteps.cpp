@@ -56,7 +56,8 @@ void WaitScreen(Driver& driver, const Step& step) {
 }
 
 const bool HAS_STEPS = Steps::Add({{"wait-state", WaitState}, {"wait-screen", WaitScreen}});
-const bool HAS_FACTS = Facts::Add({{"state", State}, {"screen", CurrentScreen}, {"location", Location}, {"showing", Showing}});
+const bool HAS_FACTS =
+    Facts::Add({{"state", State}, {"screen", CurrentScreen}, {"location", Location}, {"showing", Showing}});
 
 } // namespace
 } // namespace drive

@@ -1,3 +1,0 @@
-#include "inrun_ui/hud/HUDBlackFade.h"
-
-ENGINE_DESCRIBE(HUDBlackFade, type) {}

@@ -73,6 +73,7 @@ public:
     Vector3 _pShootAtTarget() const { return _shootAtMarker->Position(); }
     Ref<Transform> _pShootAtTransform() const { return _shootAtMarker; }
     bool _pIsOnGround() const { return _isOnGround; }
+    float _pMaxRunSpeed() const { return _maxRunSpeed; }
     int _pJumpCount() const { return _jumpCount; }
     int _pMaxJumpCount() const { return static_cast<int>(_jumpSpeeds.size()); }
     const std::vector<float>& _pJumpSpeeds() const { return _jumpSpeeds; }

@@ -35,13 +35,15 @@ public:
 
     const List& _pActive() const { return _active; }
 
-    /// The member to spawn next. When all are in use it logs the warning and gives none.
-    Ref<T> NextInactive(std::string_view warning) const {
+    /// The member to spawn next; none when all are in use.
+    Ref<T> NextInactive() const { return _inactive.empty() ? Ref<T>() : _inactive.front(); }
+
+    /// The same, and logs the complaint when there is none.
+    Ref<T> NextInactive(std::string_view complaint, eLogLevel level = eLogLevel::WARNING) const {
         if (_inactive.empty()) {
-            Log::Warning(warning);
-            return nullptr;
+            Log::Write(level, complaint);
         }
-        return _inactive.front();
+        return NextInactive();
     }
 
     /// Moves the member to the end of the active or the inactive list.

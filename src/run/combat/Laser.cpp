@@ -6,8 +6,9 @@
 namespace {
 
 constexpr float MAX_LENGTH = 40;
-constexpr LayerMask LAYER_MASK = LayerMask::Of({GlobalDefines::LAYER_RUNNABLESURFACE, GlobalDefines::LAYER_WORLDCOLLIDABLE,
-                                                GlobalDefines::LAYER_DESTRUCTABLE, GlobalDefines::LAYER_ENEMY});
+constexpr LayerMask LAYER_MASK =
+    LayerMask::Of({GlobalDefines::LAYER_RUNNABLESURFACE, GlobalDefines::LAYER_WORLDCOLLIDABLE,
+                   GlobalDefines::LAYER_DESTRUCTABLE, GlobalDefines::LAYER_ENEMY});
 
 } // namespace
 

@@ -7,17 +7,30 @@
 #include "run/combat/effects/StraightLineProjectileEffectManager.h"
 
 ENGINE_DESCRIBE(ProjectileEffectsManager::TypeSettings, type) {
-    type.Field("_type", &TypeSettings::_type).Field("_color", &TypeSettings::_color).Field("_size", &TypeSettings::_size)
-        .Field("_growRate", &TypeSettings::_growRate).Field("_life", &TypeSettings::_life).Field("_holeSize", &TypeSettings::_holeSize);
+    type.Field("_type", &TypeSettings::_type)
+        .Field("_color", &TypeSettings::_color)
+        .Field("_size", &TypeSettings::_size)
+        .Field("_growRate", &TypeSettings::_growRate)
+        .Field("_life", &TypeSettings::_life)
+        .Field("_holeSize", &TypeSettings::_holeSize);
 }
 
 ENGINE_DESCRIBE(ProjectileEffectsManager, type) {
-    type.Field("_typeSettings", &ProjectileEffectsManager::_typeSettings).Field("_bulletTrailEffectManager", &ProjectileEffectsManager::_bulletTrailEffectManager).Field("_concreteHitParticleManager", &ProjectileEffectsManager::_concreteHitParticleManager).Field("_woodHitParticleManager", &ProjectileEffectsManager::_woodHitParticleManager).Field("_characterHitParticleManager", &ProjectileEffectsManager::_characterHitParticleManager).Field("_sparkParticleManager", &ProjectileEffectsManager::_sparkParticleManager).Field("_bulletExplosionParticleManager", &ProjectileEffectsManager::_bulletExplosionParticleManager).Field("_bulletHoleManager", &ProjectileEffectsManager::_bulletHoleManager).Field("_shotSourceManager", &ProjectileEffectsManager::_shotSourceManager);
+    type.Field("_typeSettings", &ProjectileEffectsManager::_typeSettings)
+        .Field("_bulletTrailEffectManager", &ProjectileEffectsManager::_bulletTrailEffectManager)
+        .Field("_concreteHitParticleManager", &ProjectileEffectsManager::_concreteHitParticleManager)
+        .Field("_woodHitParticleManager", &ProjectileEffectsManager::_woodHitParticleManager)
+        .Field("_characterHitParticleManager", &ProjectileEffectsManager::_characterHitParticleManager)
+        .Field("_sparkParticleManager", &ProjectileEffectsManager::_sparkParticleManager)
+        .Field("_bulletExplosionParticleManager", &ProjectileEffectsManager::_bulletExplosionParticleManager)
+        .Field("_bulletHoleManager", &ProjectileEffectsManager::_bulletHoleManager)
+        .Field("_shotSourceManager", &ProjectileEffectsManager::_shotSourceManager);
 }
 
 void ProjectileEffectsManager::BulletHitGeometry(Vector3 start, const RaycastHit& hit, eProjectileType type) {
     BulletNoHit(start, hit.point, type);
-    _bulletHoleManager->MakeWithOffset(hit.point, hit.normal, SettingsOf(type)._holeSize, hit.collider->WorldBounds().centre);
+    _bulletHoleManager->MakeWithOffset(hit.point, hit.normal, SettingsOf(type)._holeSize,
+                                       hit.collider->WorldBounds().centre);
 }
 
 void ProjectileEffectsManager::BulletHitEnemy(Vector3 start, Vector3 end, Vector3 normal, eProjectileType type) {

@@ -35,7 +35,9 @@ public:
 
     void BulletHitGeometry(Vector3 start, const RaycastHit& hit, eProjectileType type);
     void BulletHitEnemy(Vector3 start, Vector3 end, Vector3 normal, eProjectileType type);
-    void BulletHitPlayer(Vector3 start, Vector3 end, Vector3 normal, eProjectileType type) { BulletHitEnemy(start, end, normal, type); }
+    void BulletHitPlayer(Vector3 start, Vector3 end, Vector3 normal, eProjectileType type) {
+        BulletHitEnemy(start, end, normal, type);
+    }
     void BulletNoHit(Vector3 start, Vector3 end, eProjectileType type);
     void BulleExplosion(Vector3 point, Vector3 normal);
     void MakeParticleOfType(eHitParticleType type, Vector3 position, Vector3 normal);
@@ -45,7 +47,9 @@ public:
 private:
     void OnCreate() override { _instance = this; }
 
-    const TypeSettings& SettingsOf(eProjectileType type) const { return _typeSettings.at(static_cast<std::size_t>(type)); }
+    const TypeSettings& SettingsOf(eProjectileType type) const {
+        return _typeSettings.at(static_cast<std::size_t>(type));
+    }
 
     static inline Ref<ProjectileEffectsManager> _instance;
 

@@ -32,7 +32,25 @@ Vector3 RandomWithin(float limit) {
 } // namespace
 
 ENGINE_DESCRIBE(Weapon, type) {
-    type.Field("_cycleDuration", &Weapon::_cycleDuration).Field("_accuracySpread", &Weapon::_accuracySpread).Field("_burstFireCount", &Weapon::_burstFireCount).Field("_timeBetweenBursts", &Weapon::_timeBetweenBursts).Field("_canStopBurst", &Weapon::_canStopBurst).Field("_defaultAngles", &Weapon::_defaultAngles).Field("_recoilAngles", &Weapon::_recoilAngles).Field("_projectileType", &Weapon::_projectileType).Field("_bulletDamage", &Weapon::_bulletDamage).Field("_canShootPlayer", &Weapon::_canShootPlayer).Field("_canShootEnemy", &Weapon::_canShootEnemy).Field("_canShootDestructable", &Weapon::_canShootDestructable).Field("_soundNameFire", &Weapon::_soundNameFire).Field("_holdStyle", &Weapon::_holdStyle).Field("_muzzleTrans", &Weapon::_muzzleTrans).Field("_muzzleFlareParticles", &Weapon::_muzzleFlareParticles).Field("_shellCasingParticle", &Weapon::_shellCasingParticle).Field("_laser", &Weapon::_laser).Field("_flashingMeshes", &Weapon::_flashingMeshes);
+    type.Field("_cycleDuration", &Weapon::_cycleDuration)
+        .Field("_accuracySpread", &Weapon::_accuracySpread)
+        .Field("_burstFireCount", &Weapon::_burstFireCount)
+        .Field("_timeBetweenBursts", &Weapon::_timeBetweenBursts)
+        .Field("_canStopBurst", &Weapon::_canStopBurst)
+        .Field("_defaultAngles", &Weapon::_defaultAngles)
+        .Field("_recoilAngles", &Weapon::_recoilAngles)
+        .Field("_projectileType", &Weapon::_projectileType)
+        .Field("_bulletDamage", &Weapon::_bulletDamage)
+        .Field("_canShootPlayer", &Weapon::_canShootPlayer)
+        .Field("_canShootEnemy", &Weapon::_canShootEnemy)
+        .Field("_canShootDestructable", &Weapon::_canShootDestructable)
+        .Field("_soundNameFire", &Weapon::_soundNameFire)
+        .Field("_holdStyle", &Weapon::_holdStyle)
+        .Field("_muzzleTrans", &Weapon::_muzzleTrans)
+        .Field("_muzzleFlareParticles", &Weapon::_muzzleFlareParticles)
+        .Field("_shellCasingParticle", &Weapon::_shellCasingParticle)
+        .Field("_laser", &Weapon::_laser)
+        .Field("_flashingMeshes", &Weapon::_flashingMeshes);
 }
 
 void Weapon::LastHit::Reset() {
@@ -145,7 +163,8 @@ void Weapon::UpdateCycling() {
     } else {
         Fire();
     }
-    GetTransform().SetLocalRotation(Math::Lerp(Math::Euler(_defaultAngles), Math::Euler(_recoilAngles), _recoilNormalisedAmount));
+    GetTransform().SetLocalRotation(
+        Math::Lerp(Math::Euler(_defaultAngles), Math::Euler(_recoilAngles), _recoilNormalisedAmount));
 }
 
 void Weapon::Fire() {
@@ -162,7 +181,8 @@ void Weapon::Fire() {
     _recoilNormalisedAmount = 0;
     _triggerWasReleasedAfterShot = false;
 
-    const Quaternion heading = Math::LookRotation(aim - _pMuzzlePosition()) * Math::Euler(RandomWithin(_accuracySpread));
+    const Quaternion heading =
+        Math::LookRotation(aim - _pMuzzlePosition()) * Math::Euler(RandomWithin(_accuracySpread));
     CastBullet({_pMuzzlePosition(), heading * Axis::FORWARD});
     --_shotsToFire;
     SoundFacade::_pInstance()->PlayOneShotSFX(_soundNameFire, GetTransform().Position());

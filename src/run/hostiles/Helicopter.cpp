@@ -34,7 +34,20 @@ bool IsPlaying() {
 } // namespace
 
 ENGINE_DESCRIBE(Helicopter, type) {
-    type.Field("_reviveRideTime", &Helicopter::_reviveRideTime).Field("_boostRideTime", &Helicopter::_boostRideTime).Field("_rideSpeed", &Helicopter::_rideSpeed).Field("_positionSmoothing", &Helicopter::_positionSmoothing).Field("_ropeRetractTime", &Helicopter::_ropeRetractTime).Field("_playerDropSpeed", &Helicopter::_playerDropSpeed).Field("_kyrelOffsetDistance", &Helicopter::_kyrelOffsetDistance).Field("_hangOffset", &Helicopter::_hangOffset).Field("_roll", &Helicopter::_roll).Field("_rotorTop", &Helicopter::_rotorTop).Field("_rotorTail", &Helicopter::_rotorTail).Field("_ropeConnectPointTrans", &Helicopter::_ropeConnectPointTrans).Field("_ropeStretch", &Helicopter::_ropeStretch).Field("_ropeHook", &Helicopter::_ropeHook);
+    type.Field("_reviveRideTime", &Helicopter::_reviveRideTime)
+        .Field("_boostRideTime", &Helicopter::_boostRideTime)
+        .Field("_rideSpeed", &Helicopter::_rideSpeed)
+        .Field("_positionSmoothing", &Helicopter::_positionSmoothing)
+        .Field("_ropeRetractTime", &Helicopter::_ropeRetractTime)
+        .Field("_playerDropSpeed", &Helicopter::_playerDropSpeed)
+        .Field("_kyrelOffsetDistance", &Helicopter::_kyrelOffsetDistance)
+        .Field("_hangOffset", &Helicopter::_hangOffset)
+        .Field("_roll", &Helicopter::_roll)
+        .Field("_rotorTop", &Helicopter::_rotorTop)
+        .Field("_rotorTail", &Helicopter::_rotorTail)
+        .Field("_ropeConnectPointTrans", &Helicopter::_ropeConnectPointTrans)
+        .Field("_ropeStretch", &Helicopter::_ropeStretch)
+        .Field("_ropeHook", &Helicopter::_ropeHook);
 }
 
 void Helicopter::OnCreate() {
@@ -222,7 +235,7 @@ void Helicopter::OnLateFrame() {
 
 void Helicopter::PlaceRope(bool isAttached) {
     const Vector3 top = _ropeConnectPointTrans->Position();
-    const Vector3 toHand = Player::_pInstance()->_pPlayerVisual()->_pHookHoldTransform()->Position() - top;
+    const Vector3 toHand = Player::_pInstance()->_pPlayerVisual()->_hookHoldTransform->Position() - top;
     const float length = (isAttached ? glm::length(toHand) : 0) - HOOK_SUBTRACT;
     const Quaternion rotation = Math::LookRotation(toHand, Axis::RIGHT);
 

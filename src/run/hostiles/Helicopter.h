@@ -30,7 +30,9 @@ public:
     Vector3 _pExtendedPosition() const { return _extendedPosition; }
     Vector3 _pRopeConnectPoint() const;
     Vector3 _pRetractedPosition() const;
-    Vector3 _pRopeEndPosition() const { return Math::Lerp(_extendedPosition, _pRetractedPosition(), _ropeRetractAmount); }
+    Vector3 _pRopeEndPosition() const {
+        return Math::Lerp(_extendedPosition, _pRetractedPosition(), _ropeRetractAmount);
+    }
     Vector3 _pKyrelHangPosition() const { return _pRopeEndPosition() - Axis::UP * _kyrelOffsetDistance; }
 
     float _reviveRideTime = 2;

@@ -3,7 +3,14 @@
 #include "engine/render/MeshRenderer.h"
 
 ENGINE_DESCRIBE(FadingDecalEffect, type) {
-    type.Field("_totalLife", &FadingDecalEffect::_totalLife).Field("_randomStartRotation", &FadingDecalEffect::_randomStartRotation).Field("_doFade", &FadingDecalEffect::_doFade).Field("_spinSpeed", &FadingDecalEffect::_spinSpeed).Field("_growSpeed", &FadingDecalEffect::_growSpeed).Field("_doRandomSize", &FadingDecalEffect::_doRandomSize).Field("_separateAxis", &FadingDecalEffect::_separateAxis).Field("_sizeRange", &FadingDecalEffect::_sizeRange);
+    type.Field("_totalLife", &FadingDecalEffect::_totalLife)
+        .Field("_randomStartRotation", &FadingDecalEffect::_randomStartRotation)
+        .Field("_doFade", &FadingDecalEffect::_doFade)
+        .Field("_spinSpeed", &FadingDecalEffect::_spinSpeed)
+        .Field("_growSpeed", &FadingDecalEffect::_growSpeed)
+        .Field("_doRandomSize", &FadingDecalEffect::_doRandomSize)
+        .Field("_separateAxis", &FadingDecalEffect::_separateAxis)
+        .Field("_sizeRange", &FadingDecalEffect::_sizeRange);
 }
 
 void FadingDecalEffect::Activate(Vector3 position, Vector3 normal, float size) {

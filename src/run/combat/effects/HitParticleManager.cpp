@@ -1,7 +1,8 @@
 #include "run/combat/effects/HitParticleManager.h"
 
 ENGINE_DESCRIBE(HitParticleManager, type) {
-    type.Field("_numParticleSystems", &HitParticleManager::_numParticleSystems).Field("_particleSystemBase", &HitParticleManager::_particleSystemBase);
+    type.Field("_numParticleSystems", &HitParticleManager::_numParticleSystems)
+        .Field("_particleSystemBase", &HitParticleManager::_particleSystemBase);
 }
 
 void HitParticleManager::Make(Vector3 position, Vector3 normal) {

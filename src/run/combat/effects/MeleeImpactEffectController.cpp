@@ -15,7 +15,8 @@ constexpr float DUST_AT_FULL_FORCE = 10;
 } // namespace
 
 ENGINE_DESCRIBE(MeleeImpactEffectController, type) {
-    type.Field("_dustParticles", &MeleeImpactEffectController::_dustParticles).Field("_shockwave", &MeleeImpactEffectController::_shockwave);
+    type.Field("_dustParticles", &MeleeImpactEffectController::_dustParticles)
+        .Field("_shockwave", &MeleeImpactEffectController::_shockwave);
 }
 
 void MeleeImpactEffectController::DoEffect(Vector3 position, Vector3 direction, float force) {

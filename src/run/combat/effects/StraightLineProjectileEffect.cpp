@@ -11,9 +11,18 @@ constexpr float TAIL = 1 + FADE_OUT_OFFSET;
 constexpr float REPEAT_LENGTH = 4;
 
 /// z runs from the muzzle, 0, to the hit, 1. Only there is the tracer opaque.
-constexpr std::array<Vector3, NUM_VERTS> VERTICES{{{-0.5f, 0, 0}, {0.5f, 0, 0}, {-0.5f, 0, 1}, {0.5f, 0, 1},
-                                                   {0, -0.5f, 0}, {0, 0.5f, 0}, {0, -0.5f, 1}, {0, 0.5f, 1},
-                                                   {-0.5f, 0, TAIL}, {0.5f, 0, TAIL}, {0, -0.5f, TAIL}, {0, 0.5f, TAIL}}};
+constexpr std::array<Vector3, NUM_VERTS> VERTICES{{{-0.5f, 0, 0},
+                                                   {0.5f, 0, 0},
+                                                   {-0.5f, 0, 1},
+                                                   {0.5f, 0, 1},
+                                                   {0, -0.5f, 0},
+                                                   {0, 0.5f, 0},
+                                                   {0, -0.5f, 1},
+                                                   {0, 0.5f, 1},
+                                                   {-0.5f, 0, TAIL},
+                                                   {0.5f, 0, TAIL},
+                                                   {0, -0.5f, TAIL},
+                                                   {0, 0.5f, TAIL}}};
 
 } // namespace
 
@@ -29,7 +38,8 @@ void StraightLineProjectileEffect::OnCreate() {
     GetComponent<MeshRenderer>()->SetSharedMesh(&_mesh);
 }
 
-void StraightLineProjectileEffect::Activate(Vector3 start, Vector3 end, const ProjectileEffectsManager::TypeSettings& settings) {
+void StraightLineProjectileEffect::Activate(Vector3 start, Vector3 end,
+                                            const ProjectileEffectsManager::TypeSettings& settings) {
     _size = {settings._size, glm::distance(start, end)};
     _startColor = settings._color;
     _grow = settings._growRate;

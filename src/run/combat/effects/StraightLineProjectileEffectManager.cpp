@@ -1,7 +1,8 @@
 #include "run/combat/effects/StraightLineProjectileEffectManager.h"
 
 ENGINE_DESCRIBE(StraightLineProjectileEffectManager, type) {
-    type.Field("_numStraightLineEffects", &StraightLineProjectileEffectManager::_numStraightLineEffects).Field("_straightLineEffectBase", &StraightLineProjectileEffectManager::_straightLineEffectBase);
+    type.Field("_numStraightLineEffects", &StraightLineProjectileEffectManager::_numStraightLineEffects)
+        .Field("_straightLineEffectBase", &StraightLineProjectileEffectManager::_straightLineEffectBase);
 }
 
 void StraightLineProjectileEffectManager::Make(Vector3 start, Vector3 end, const TypeSettings& settings) {
@@ -10,7 +11,8 @@ void StraightLineProjectileEffectManager::Make(Vector3 start, Vector3 end, const
     }
 }
 
-void StraightLineProjectileEffectManager::MakeWithDelay(Ref<Transform> start, Vector3 end, float delay, const TypeSettings& settings) {
+void StraightLineProjectileEffectManager::MakeWithDelay(Ref<Transform> start, Vector3 end, float delay,
+                                                        const TypeSettings& settings) {
     for (DelayedEffect& slot : _delayedEffects) {
         if (!slot._active) {
             slot = {true, start, end, Time::Now() + delay, settings};

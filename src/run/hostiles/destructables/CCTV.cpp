@@ -7,7 +7,10 @@
 #include "shell/sound/SoundFacade.h"
 
 ENGINE_DESCRIBE(CCTV, type) {
-    type.Field("_pivot", &CCTV::_pivot).Field("_pivotSpeed", &CCTV::_pivotSpeed).Field("_pivotAngle", &CCTV::_pivotAngle).Field("_viewCone", &CCTV::_viewCone);
+    type.Field("_pivot", &CCTV::_pivot)
+        .Field("_pivotSpeed", &CCTV::_pivotSpeed)
+        .Field("_pivotAngle", &CCTV::_pivotAngle)
+        .Field("_viewCone", &CCTV::_viewCone);
 }
 
 void CCTV::Spawn(Vector3 position, Quaternion rotation, int targetPriority) {

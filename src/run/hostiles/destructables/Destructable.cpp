@@ -19,7 +19,15 @@ Vector3 Scattered(Vector3 base, Vector3 range) {
 } // namespace
 
 ENGINE_DESCRIBE(Destructable, type) {
-    type.Field("_type", &Destructable::_type).Field("_destroyVelocity", &Destructable::_destroyVelocity).Field("_destroyVelocityRandom", &Destructable::_destroyVelocityRandom).Field("_destroyRotation", &Destructable::_destroyRotation).Field("_destroyRotationRandom", &Destructable::_destroyRotationRandom).Field("_destroyParticles", &Destructable::_destroyParticles).Field("_maxLife", &Destructable::_maxLife).Field("_popUpText", &Destructable::_popUpText).Field("_score", &Destructable::_score);
+    type.Field("_type", &Destructable::_type)
+        .Field("_destroyVelocity", &Destructable::_destroyVelocity)
+        .Field("_destroyVelocityRandom", &Destructable::_destroyVelocityRandom)
+        .Field("_destroyRotation", &Destructable::_destroyRotation)
+        .Field("_destroyRotationRandom", &Destructable::_destroyRotationRandom)
+        .Field("_destroyParticles", &Destructable::_destroyParticles)
+        .Field("_maxLife", &Destructable::_maxLife)
+        .Field("_popUpText", &Destructable::_popUpText)
+        .Field("_score", &Destructable::_score);
 }
 
 void Destructable::RigidBodyConfig::Reset() const {

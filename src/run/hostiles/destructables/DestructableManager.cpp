@@ -21,11 +21,15 @@ bool IsWantedBy(const MetaMission& mission, Destructable::eType type) {
 } // namespace
 
 ENGINE_DESCRIBE(DestructableSpawn, type) {
-    type.Field("_type", &DestructableSpawn::_type).Field("_targetPriority", &DestructableSpawn::_targetPriority).Field("_requiredDifficultyLevel", &DestructableSpawn::_requiredDifficultyLevel);
+    type.Field("_type", &DestructableSpawn::_type)
+        .Field("_targetPriority", &DestructableSpawn::_targetPriority)
+        .Field("_requiredDifficultyLevel", &DestructableSpawn::_requiredDifficultyLevel);
 }
 
 ENGINE_DESCRIBE(DestructablePool::Settings, type) {
-    type.Field("_type", &Settings::_type).Field("_baseObject", &Settings::_baseObject).Field("_poolSize", &Settings::_poolSize);
+    type.Field("_type", &Settings::_type)
+        .Field("_baseObject", &Settings::_baseObject)
+        .Field("_poolSize", &Settings::_poolSize);
 }
 
 ENGINE_DESCRIBE(DestructableManager, type) {
@@ -40,7 +44,8 @@ DestructablePool::DestructablePool(const Settings& settings) : _type(settings._t
 }
 
 Ref<Destructable> DestructablePool::Spawn(Vector3 position, Quaternion rotation, int targetPriority) {
-    const Ref<Destructable> member = NextInactive("DestructablePool > Not enough items to spawn. Type: " + EnumName(_type));
+    const Ref<Destructable> member =
+        NextInactive("DestructablePool > Not enough items to spawn. Type: " + EnumName(_type));
     if (member) {
         member->Spawn(position, rotation, targetPriority);
     }
@@ -72,7 +77,8 @@ void DestructableManager::Initialise() {
 
 bool DestructableManager::Accepts(const DestructableSpawn& point) const {
     const Ref<MetaMission> mission = MetaMissionManager::_pActiveMission();
-    return (!mission || IsWantedBy(*mission, point._type)) && DifficultyController::IsDifficultyLevelReached(point._requiredDifficultyLevel);
+    return (!mission || IsWantedBy(*mission, point._type)) &&
+           DifficultyController::IsDifficultyLevelReached(point._requiredDifficultyLevel);
 }
 
 void DestructableManager::SpawnAt(DestructableSpawn& point) {

@@ -7,7 +7,9 @@
 #include "shell/sound/SoundFacade.h"
 
 ENGINE_DESCRIBE(ExplosiveDestructable, type) {
-    type.Field("_killRadius", &ExplosiveDestructable::_killRadius).Field("_cameraShakeLength", &ExplosiveDestructable::_cameraShakeLength).Field("_cameraShakeIntensity", &ExplosiveDestructable::_cameraShakeIntensity);
+    type.Field("_killRadius", &ExplosiveDestructable::_killRadius)
+        .Field("_cameraShakeLength", &ExplosiveDestructable::_cameraShakeLength)
+        .Field("_cameraShakeIntensity", &ExplosiveDestructable::_cameraShakeIntensity);
 }
 
 ENGINE_DESCRIBE(Barrel, type) {}

@@ -35,7 +35,17 @@ Quaternion Facing(Vector3 direction) {
 } // namespace
 
 ENGINE_DESCRIBE(Enemy, type) {
-    type.Field("_runAcceleration", &Enemy::_runAcceleration).Field("_turnSpeed", &Enemy::_turnSpeed).Field("_killScore", &Enemy::_killScore).Field("_type", &Enemy::_type).Field("_rightHandWeapon", &Enemy::_rightHandWeapon).Field("_shootAtMarker", &Enemy::_shootAtMarker).Field("_shootAtCollider", &Enemy::_shootAtCollider).Field("_standingColliderPosition", &Enemy::_standingColliderPosition).Field("_kneelingColliderPosition", &Enemy::_kneelingColliderPosition).Field("_deadColliderPosition", &Enemy::_deadColliderPosition).Field("_aimBehindPlayerOffset", &Enemy::_aimBehindPlayerOffset);
+    type.Field("_runAcceleration", &Enemy::_runAcceleration)
+        .Field("_turnSpeed", &Enemy::_turnSpeed)
+        .Field("_killScore", &Enemy::_killScore)
+        .Field("_type", &Enemy::_type)
+        .Field("_rightHandWeapon", &Enemy::_rightHandWeapon)
+        .Field("_shootAtMarker", &Enemy::_shootAtMarker)
+        .Field("_shootAtCollider", &Enemy::_shootAtCollider)
+        .Field("_standingColliderPosition", &Enemy::_standingColliderPosition)
+        .Field("_kneelingColliderPosition", &Enemy::_kneelingColliderPosition)
+        .Field("_deadColliderPosition", &Enemy::_deadColliderPosition)
+        .Field("_aimBehindPlayerOffset", &Enemy::_aimBehindPlayerOffset);
 }
 
 void Enemy::Initialise(EnemyPool& pool) {
@@ -111,7 +121,8 @@ void Enemy::OnStep() {
         StepActive();
     } else if (_state == eState::DEAD) {
         ProcessPosture();
-    } else if (_state == eState::WAITING_FOR_RANGE && std::abs(Player::_pInstance()->_pPosition3D().x - _position3D.x) < _activationDistance) {
+    } else if (_state == eState::WAITING_FOR_RANGE &&
+               std::abs(Player::_pInstance()->_pPosition3D().x - _position3D.x) < _activationDistance) {
         _state = eState::ACTIVE;
     }
     _positionExtrapolator->UpdatePosition(_position3D);
@@ -189,7 +200,7 @@ void Enemy::PerformAction(eAction action, Quaternion& targetRotation) {
     } else if (action == eAction::AIM) {
         targetRotation = GetRotationToPlayer();
         if (std::exchange(_willAlertOnAim, false)) {
-            SoundFacade::_pInstance()->PlayOneShotSFX(GlobalDefines::SOUNDGROUP_ENEMY_ALERTED, _position3D);
+            SoundFacade::_pInstance()->PlayOneShotSFX(GlobalDefines::SOUNDGROUND_ENEMY_ALERTED, _position3D);
         }
     } else if (action == eAction::SHOOT && _pIsFullyOnScreen()) {
         targetRotation = GetRotationToPlayer();
@@ -264,5 +275,5 @@ void Enemy::OnDeath(Vector3 deathDirection) {
         ScoreManager::AddKillToRun(*this);
         MetaMissionManager::OnEnemyKilled(1, _type);
     }
-    SoundFacade::_pInstance()->PlayOneShotSFX(GlobalDefines::SOUNDGROUP_ENEMY_TAKE_HIT, _position3D);
+    SoundFacade::_pInstance()->PlayOneShotSFX(GlobalDefines::SOUNDGROUND_ENEMY_TAKE_HIT, _position3D);
 }

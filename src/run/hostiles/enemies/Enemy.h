@@ -47,7 +47,9 @@ public:
     float _pSpeed() const { return glm::length(_velocity3D); }
     bool _pIsMoving() const { return _pSpeed() >= MOVEMENT_SPEED_THRESHHOLD; }
     Ref<EnemyWaypoint> _pCurrentWaypoint() const { return _currentWaypoint; }
-    const EnemyWaypoint::Action* _pCurrentAction() const { return _waypointActions.empty() ? nullptr : &_waypointActions.front(); }
+    const EnemyWaypoint::Action* _pCurrentAction() const {
+        return _waypointActions.empty() ? nullptr : &_waypointActions.front();
+    }
     int _pPlayerTargetPriority() const { return _currentWaypoint ? _currentWaypoint->_playerTargetPriority : 0; }
     int _pKillScore() const { return _killScore; }
     bool _pCanInjurePlayer() const { return _canInjurePlayer; }

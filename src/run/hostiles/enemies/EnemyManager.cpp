@@ -14,7 +14,9 @@ constexpr float ENEMY_WARNING_MESSAGE_DELAY = 20;
 } // namespace
 
 ENGINE_DESCRIBE(EnemyPool, type) {
-    type.Field("_enemyType", &EnemyPool::_enemyType).Field("_enemyBase", &EnemyPool::_enemyBase).Field("_poolSize", &EnemyPool::_poolSize);
+    type.Field("_enemyType", &EnemyPool::_enemyType)
+        .Field("_enemyBase", &EnemyPool::_enemyBase)
+        .Field("_poolSize", &EnemyPool::_poolSize);
 }
 
 ENGINE_DESCRIBE(EnemyManager, type) {
@@ -41,7 +43,8 @@ void EnemyPool::GetBetterPlayerTarget(Ref<Enemy>& best, float& bestSqrDistance) 
             continue;
         }
         const std::optional<float> sqrDistance = Target::SqrDistanceAheadOfPlayer(enemy->_pPosition3D());
-        if (sqrDistance && (*sqrDistance < bestSqrDistance || enemy->_pPlayerTargetPriority() > best->_pPlayerTargetPriority())) {
+        if (sqrDistance &&
+            (*sqrDistance < bestSqrDistance || enemy->_pPlayerTargetPriority() > best->_pPlayerTargetPriority())) {
             best = enemy;
             bestSqrDistance = *sqrDistance;
         }

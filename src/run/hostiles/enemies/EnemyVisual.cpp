@@ -41,7 +41,15 @@ float RandomVariant() {
 } // namespace
 
 ENGINE_DESCRIBE(EnemyVisual, type) {
-    type.Field("_positionSmoothing", &EnemyVisual::_positionSmoothing).Field("_positionOffset", &EnemyVisual::_positionOffset).Field("_runCycleSpeedForward", &EnemyVisual::_runCycleSpeedForward).Field("_runCycleSpeedBackward", &EnemyVisual::_runCycleSpeedBackward).Field("_rotationSmoothing", &EnemyVisual::_rotationSmoothing).Field("_spineRotationSpeed", &EnemyVisual::_spineRotationSpeed).Field("_spineJoints", &EnemyVisual::_spineJoints).Field("_aimTransform", &EnemyVisual::_aimTransform).Field("_shoulderCenterSpine", &EnemyVisual::_shoulderCenterSpine);
+    type.Field("_positionSmoothing", &EnemyVisual::_positionSmoothing)
+        .Field("_positionOffset", &EnemyVisual::_positionOffset)
+        .Field("_runCycleSpeedForward", &EnemyVisual::_runCycleSpeedForward)
+        .Field("_runCycleSpeedBackward", &EnemyVisual::_runCycleSpeedBackward)
+        .Field("_rotationSmoothing", &EnemyVisual::_rotationSmoothing)
+        .Field("_spineRotationSpeed", &EnemyVisual::_spineRotationSpeed)
+        .Field("_spineJoints", &EnemyVisual::_spineJoints)
+        .Field("_aimTransform", &EnemyVisual::_aimTransform)
+        .Field("_shoulderCenterSpine", &EnemyVisual::_shoulderCenterSpine);
 }
 
 void EnemyVisual::Initialise(Enemy& enemy) {
@@ -169,9 +177,11 @@ void EnemyVisual::UpdateUpperBody() {
     const Ref<Weapon> weapon = _enemy->_pRightHandWeapon();
     eUpperBodyState upperBody = eUpperBodyState::NONE;
     if (weapon && action != nullptr && action->_pIsAimAtPlayer()) {
-        upperBody = weapon->_pHoldStyle() == Weapon::eHoldStyle::RIFLE ? eUpperBodyState::RIFLE_AIM : eUpperBodyState::PISTOL_AIM;
+        upperBody = weapon->_pHoldStyle() == Weapon::eHoldStyle::RIFLE ? eUpperBodyState::RIFLE_AIM
+                                                                       : eUpperBodyState::PISTOL_AIM;
     }
-    _upperBodyWeight = Math::MoveTowards(_upperBodyWeight, weapon && IsAiming() ? 1.0f : 0.0f, UPPER_BODY_BLEND_RATE * Time::Delta());
+    _upperBodyWeight =
+        Math::MoveTowards(_upperBodyWeight, weapon && IsAiming() ? 1.0f : 0.0f, UPPER_BODY_BLEND_RATE * Time::Delta());
     _animator->SetInteger(ANIM_PARAM_UPPERBODY_STATE_ID, static_cast<int>(upperBody));
     _animator->SetLayerWeight(ANIM_LAYER_UPPERBODY, _upperBodyWeight);
 }
@@ -181,7 +191,8 @@ void EnemyVisual::OnLateFrame() {
         return;
     }
     const Vector3 facing = IsAiming() ? SpineTurnToPlayer() : Vector3(0);
-    _injurySpineRotation = Math::MoveTowards(_injurySpineRotation, Vector3(0), INJURY_SPINE_RETURN_SPEED * Time::Delta());
+    _injurySpineRotation =
+        Math::MoveTowards(_injurySpineRotation, Vector3(0), INJURY_SPINE_RETURN_SPEED * Time::Delta());
     _facingSpineRotation = Math::MoveTowards(_facingSpineRotation, facing, _spineRotationSpeed * Time::Delta());
     for (const Ref<Transform>& joint : _spineJoints) {
         joint->Rotate((_injurySpineRotation + _facingSpineRotation) / static_cast<float>(_spineJoints.size()));

@@ -17,7 +17,18 @@ public:
     enum class eState { NONE, IDLE, DEAD, RUNNING, KNEELING, VICTORY };
     enum class eIdle { FAN, NECK_STRETCH, GUESTURE, GUESTURE_BEHIND, ARM_STRETCH, DEFEATED, MAX_COUNT };
     enum class eDeath { GROIN, FALL_BACK, FLY_BACK, SHOULDER_TWIST_RIGHT, SHOULDER_TWIST_LEFT, BACK_FLIP, MAX_COUNT };
-    enum class eVictory { CHICKEN, TWIST, MACERENA, GANGNAM, RUNNING_MAN, TWERK, MARASCHINO, SILLY1, SILLY2, MAX_COUNT };
+    enum class eVictory {
+        CHICKEN,
+        TWIST,
+        MACERENA,
+        GANGNAM,
+        RUNNING_MAN,
+        TWERK,
+        MARASCHINO,
+        SILLY1,
+        SILLY2,
+        MAX_COUNT
+    };
     enum class eUpperBodyState { NONE, PISTOL_AIM, RIFLE_AIM };
 
     void Initialise(Enemy& enemy);

@@ -14,7 +14,9 @@ constexpr Vector3 MOVE_NOISE_ROWS{0.13f, 0.25f, 0.37f};
 constexpr Vector3 ROTATE_NOISE_ROWS{0.41f, 0.52f, 0.66f};
 
 Vector3 CentredNoise(Vector3 times, Vector3 rows) {
-    return Vector3(Math::PerlinNoise(times.x, rows.x), Math::PerlinNoise(times.y, rows.y), Math::PerlinNoise(times.z, rows.z)) - 0.5f;
+    return Vector3(Math::PerlinNoise(times.x, rows.x), Math::PerlinNoise(times.y, rows.y),
+                   Math::PerlinNoise(times.z, rows.z)) -
+           0.5f;
 }
 
 void SpinPropellers(const std::vector<Ref<Transform>>& propellers, float& angle, float speed) {
@@ -29,7 +31,14 @@ void SpinPropellers(const std::vector<Ref<Transform>>& propellers, float& angle,
 ENGINE_DESCRIBE(DroneSpawn, type) {}
 
 ENGINE_DESCRIBE(Drone, type) {
-    type.Field("_moveSpeeds", &Drone::_moveSpeeds).Field("_moveAmplitudes", &Drone::_moveAmplitudes).Field("_rotateSpeeds", &Drone::_rotateSpeeds).Field("_rotateAmplitudes", &Drone::_rotateAmplitudes).Field("_propSpeed", &Drone::_propSpeed).Field("_visualObject", &Drone::_visualObject).Field("_explosionParts", &Drone::_explosionParts).Field("_props", &Drone::_props);
+    type.Field("_moveSpeeds", &Drone::_moveSpeeds)
+        .Field("_moveAmplitudes", &Drone::_moveAmplitudes)
+        .Field("_rotateSpeeds", &Drone::_rotateSpeeds)
+        .Field("_rotateAmplitudes", &Drone::_rotateAmplitudes)
+        .Field("_propSpeed", &Drone::_propSpeed)
+        .Field("_visualObject", &Drone::_visualObject)
+        .Field("_explosionParts", &Drone::_explosionParts)
+        .Field("_props", &Drone::_props);
 }
 
 ENGINE_DESCRIBE(DroneAnim, type) {

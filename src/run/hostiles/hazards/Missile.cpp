@@ -19,11 +19,28 @@ constexpr float WOBBLE_SCALE = 0.002f;
 } // namespace
 
 ENGINE_DESCRIBE(MissileSpawn, type) {
-    type.Field("_activateDistance", &MissileSpawn::_activateDistance).Field("_deactiveDistance", &MissileSpawn::_deactiveDistance).Field("_explodeOnDeactivate", &MissileSpawn::_explodeOnDeactivate);
+    type.Field("_activateDistance", &MissileSpawn::_activateDistance)
+        .Field("_deactiveDistance", &MissileSpawn::_deactiveDistance)
+        .Field("_explodeOnDeactivate", &MissileSpawn::_explodeOnDeactivate);
 }
 
 ENGINE_DESCRIBE(Missile, type) {
-    type.Field("_speed", &Missile::_speed).Field("_missleWobbleSpeed", &Missile::_missleWobbleSpeed).Field("_missleAmplitude", &Missile::_missleAmplitude).Field("_missleRotation", &Missile::_missleRotation).Field("_laserSize", &Missile::_laserSize).Field("_laserGrowSpeed", &Missile::_laserGrowSpeed).Field("_visualObject", &Missile::_visualObject).Field("_laserObject", &Missile::_laserObject).Field("_missilePivot", &Missile::_missilePivot).Field("_jetTrailPart", &Missile::_jetTrailPart).Field("_explosionParts", &Missile::_explosionParts).Field("_collider", &Missile::_collider).Field("_cameraShakeHitLength", &Missile::_cameraShakeHitLength).Field("_cameraShakeHitIntensity", &Missile::_cameraShakeHitIntensity).Field("_cameraShakeFlyByLength", &Missile::_cameraShakeFlyByLength).Field("_cameraShakeFlyByIntensity", &Missile::_cameraShakeFlyByIntensity);
+    type.Field("_speed", &Missile::_speed)
+        .Field("_missleWobbleSpeed", &Missile::_missleWobbleSpeed)
+        .Field("_missleAmplitude", &Missile::_missleAmplitude)
+        .Field("_missleRotation", &Missile::_missleRotation)
+        .Field("_laserSize", &Missile::_laserSize)
+        .Field("_laserGrowSpeed", &Missile::_laserGrowSpeed)
+        .Field("_visualObject", &Missile::_visualObject)
+        .Field("_laserObject", &Missile::_laserObject)
+        .Field("_missilePivot", &Missile::_missilePivot)
+        .Field("_jetTrailPart", &Missile::_jetTrailPart)
+        .Field("_explosionParts", &Missile::_explosionParts)
+        .Field("_collider", &Missile::_collider)
+        .Field("_cameraShakeHitLength", &Missile::_cameraShakeHitLength)
+        .Field("_cameraShakeHitIntensity", &Missile::_cameraShakeHitIntensity)
+        .Field("_cameraShakeFlyByLength", &Missile::_cameraShakeFlyByLength)
+        .Field("_cameraShakeFlyByIntensity", &Missile::_cameraShakeFlyByIntensity);
 }
 
 void Missile::Spawn(const MissileSpawn& spawner) {

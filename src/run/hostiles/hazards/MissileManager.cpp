@@ -12,7 +12,8 @@ void MissileManager::Initialise() {
 }
 
 Ref<Missile> MissileManager::SpawnMissile(const MissileSpawn& point) {
-    const Ref<Missile> missile = _missiles.NextInactive("MissileManager > Not enough missiles to spawn", eLogLevel::ERROR);
+    const Ref<Missile> missile =
+        _missiles.NextInactive("MissileManager > Not enough missiles to spawn", eLogLevel::ERROR);
     if (missile) {
         missile->Spawn(point);
     }

@@ -1,10 +1,20 @@
 #include "frontend/MenuScreen.h"
 
 #include "engine/animation/ClipPlayer.h"
+#include "engine/canvas/Canvas.h"
 #include "shell/state/GameStateController.h"
 
 ENGINE_DESCRIBE(MenuScreen, type) {
     type.Field("_animation", &MenuScreen::_animation);
+}
+
+void MenuScreen::KeepHighlighted(SceneObject* control) {
+    constexpr int HIGHLIGHT_ORDER = 3;
+    if (const Ref<Canvas> canvas = control != nullptr ? control->GetComponent<Canvas>() : nullptr) {
+        canvas->SetOverrideSorting(true);
+        canvas->SetSortingLayer("FTUE");
+        canvas->SetSortingOrder(HIGHLIGHT_ORDER);
+    }
 }
 
 void MenuScreen::OnShowScreen() {
@@ -39,5 +49,6 @@ void MenuScreen::PlayClip(float normalisedTime, float speed) {
         _animation->SetNormalisedTime(clip, normalisedTime);
         _animation->SetSpeed(clip, speed);
         _animation->Play(clip);
+        _animation->Sample();
     }
 }

@@ -12,6 +12,9 @@ class MenuScreen : public ScreenSafeScreenBase, public IScreenTweener {
     ENGINE_TYPE(MenuScreen, ScreenSafeScreenBase)
 
 public:
+    /// Keeps a control that the tutorial has given a canvas above the tutorial's veil. Call it every frame.
+    static void KeepHighlighted(SceneObject* control);
+
     bool _pIsAutoTweenIn() const override { return true; }
     bool _pIsAutoTweenOut() const override { return true; }
     float _pAutoTweenInDuration() const override { return CLIP_LENGTH / IN_SPEED; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "services/analytics/ProjectAnalyticsFacade.h"
 #include "ui/screens/ScreenBase.h"
 
 /// Shows the weapons to equip and upgrade.
@@ -9,6 +10,7 @@ class Screen_Armoury : public ScreenBase {
 
 public:
     static Ref<Screen_Armoury> _pInstance() { return _instance; }
+    static void _pShopSource(ProjectAnalyticsFacade::EShopSource) {}
 
 private:
     static inline Ref<Screen_Armoury> _instance;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "services/analytics/ProjectAnalyticsFacade.h"
 #include "ui/screens/ScreenBase.h"
 
 /// Offers briefcases, boosts and power-up upgrades.
@@ -9,6 +10,7 @@ class Screen_Shop : public ScreenBase {
 
 public:
     static Ref<Screen_Shop> _pInstance() { return _instance; }
+    static void _pShopSource(ProjectAnalyticsFacade::EShopSource) {}
 
 private:
     static inline Ref<Screen_Shop> _instance;

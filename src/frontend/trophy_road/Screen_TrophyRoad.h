@@ -11,6 +11,8 @@ public:
     static Ref<Screen_TrophyRoad> _pInstance() { return _instance; }
 
     void OnResultScreenShown() {}
+    bool _pIsUpdating() const { return false; }
+    bool HasItemToUnlock() { return false; }
 
 private:
     static inline Ref<Screen_TrophyRoad> _instance;

@@ -9,6 +9,7 @@ class Screen_ResultsSuccess : public ScreenBase {
 
 public:
     static Ref<Screen_ResultsSuccess> _pInstance() { return _instance; }
+    void TrophyRoad_OnClick() {}
 
 private:
     static inline Ref<Screen_ResultsSuccess> _instance;

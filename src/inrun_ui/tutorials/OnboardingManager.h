@@ -22,4 +22,11 @@ public:
         COMPLETE,
         INVALID
     };
+
+    /// Whether that tutorial is still to do.
+    static bool GetFTUEProgress(eFTUEState) { return false; }
+    static void SaveFTUEProgress(eFTUEState, int) {}
+    static eFTUEState _pFtueState() { return eFTUEState::INVALID; }
+    static void _pFtueState(eFTUEState) {}
+    static void _pActionComplete(bool) {}
 };

@@ -1,13 +1,11 @@
 #include "meta/economy/PurchaseHelper.h"
 
-#include "foundation/singletons/Facades.h"
 #include "frontend/layers/ScreenLayer_MessagePopUp.h"
 #include "frontend/layers/ScreenLayer_NoInternet.h"
 #include "meta/economy/CurrencyManager.h"
 #include "services/ads/RewardVideoAdButtonHelper.h"
 #include "services/analytics/ProjectAnalyticsFacade.h"
 #include "shell/internet/InternetCheckFacade.h"
-#include "ui/screens/ScreenFacade.h"
 
 namespace {
 
@@ -42,16 +40,6 @@ void PayWithCurrency(const Currency& currency, const PurchaseCost& cost, const R
     }
 }
 
-void FailAfterNoInternetPopUp(const ResultCallback& onResult) {
-    const Ref<ScreenFacade> screens = Facades<ScreenFacade>::Instance();
-    const Ref<ScreenLayer_NoInternet> popUp = ScreenLayer_NoInternet::_pInstance();
-    if (screens && popUp) {
-        screens->ShowPopupOverlay(popUp, {}, [onResult] { onResult(EPurchaseResult::FAIL); });
-    } else {
-        onResult(EPurchaseResult::FAIL);
-    }
-}
-
 void OnVideoResult(EShowAdResult result, const std::string& analyticsId, const ResultCallback& onResult) {
     switch (result) {
     case EShowAdResult::REWARDED:
@@ -65,7 +53,7 @@ void OnVideoResult(EShowAdResult result, const std::string& analyticsId, const R
         if (InternetCheckFacade::_pIsOnline()) {
             onResult(EPurchaseResult::SUCCESS);
         } else {
-            FailAfterNoInternetPopUp(onResult);
+            ScreenLayer_NoInternet::Show([onResult] { onResult(EPurchaseResult::FAIL); });
         }
         return;
     case EShowAdResult::NULL_:

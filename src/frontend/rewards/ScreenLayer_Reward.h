@@ -13,10 +13,35 @@ class ScreenLayer_Reward : public ScreenSafeScreenBase {
 
 public:
     enum class eUIRewardType {
-        NONE = -1, GEM, COIN, RANK, RESULTS_RANK, RESULTS_WEAPON, SHOP, SHOP_POWER_UP, ARMOURY, BOOST_SHOP,
-        ARMOURY_RIFLE, ARMOURY_SPECIAL, ARMOURY_SMG, ARMOURY_REVOLVER, DAILY_MISSIONS, BOOST_REVIVE, BOOST_HELICOPTER,
-        BOOST_SHIELD, TOKEN_HESMER, TOKEN_YURDAL, TOKEN_KOLVRA, KYREL_BRENU, KYREL_KOLVRA, KYREL_ZARVEL, KYREL_YURDAL,
-        KYREL_MIRSK, KYREL_ONDREL, KYREL_TAVISS, KYREL_HESMER
+        NONE = -1,
+        GEM,
+        COIN,
+        RANK,
+        RESULTS_RANK,
+        RESULTS_WEAPON,
+        SHOP,
+        SHOP_POWER_UP,
+        ARMOURY,
+        BOOST_SHOP,
+        ARMOURY_RIFLE,
+        ARMOURY_SPECIAL,
+        ARMOURY_SMG,
+        ARMOURY_REVOLVER,
+        DAILY_MISSIONS,
+        BOOST_REVIVE,
+        BOOST_HELICOPTER,
+        BOOST_SHIELD,
+        TOKEN_HESMER,
+        TOKEN_YURDAL,
+        TOKEN_KOLVRA,
+        KYREL_BRENU,
+        KYREL_KOLVRA,
+        KYREL_ZARVEL,
+        KYREL_YURDAL,
+        KYREL_MIRSK,
+        KYREL_ONDREL,
+        KYREL_TAVISS,
+        KYREL_HESMER
     };
 
     static Ref<ScreenLayer_Reward> _pInstance() { return _instance; }

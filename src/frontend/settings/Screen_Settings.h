@@ -12,7 +12,8 @@ class Sprite;
 
 class ProjectGameServicesFacade;
 
-/// The settings pop-up: sound, credits, the game services and the privacy pages. One of its four panels shows at a time.
+/// The settings pop-up: sound, credits, the game services and the privacy pages. One of its four panels shows at a
+/// time.
 class Screen_Settings : public ScreenBase {
     ENGINE_TYPE(Screen_Settings, ScreenBase)
 

@@ -138,8 +138,8 @@ void MainMenuKyrel::Walk(Vector3 toTarget) {
 }
 
 void MainMenuKyrel::TurnTowards(Vector3 direction, float degreesPerSecond) {
-    GetTransform().SetRotation(
-        Math::RotateTowards(GetTransform().Rotation(), Math::LookRotation(direction), degreesPerSecond * Time::Delta()));
+    GetTransform().SetRotation(Math::RotateTowards(GetTransform().Rotation(), Math::LookRotation(direction),
+                                                   degreesPerSecond * Time::Delta()));
 }
 
 void MainMenuKyrel::Fidget() {

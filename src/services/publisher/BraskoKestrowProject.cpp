@@ -1,0 +1,3 @@
+#include "services/publisher/BraskoKestrowProject.h"
+
+ENGINE_DESCRIBE(BraskoKestrowProject, type) {}

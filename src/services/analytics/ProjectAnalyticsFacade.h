@@ -120,11 +120,13 @@ private:
     void StartRunMission(const std::string& missionId);
     void UpdateRunMission();
     /// Closes the run record, and gives the mission that was active when it was opened.
-    Ref<MetaMission> StopRunMission();
+    Ref<MetaMission> StopRunMission(std::string_view operation);
     void ReviveRunMission(GameController::EReviveReason reviveType);
-    AnalyticsData::MissionFailedData EndRunMission(Player::EDeathReason failedType);
     void _OnRunMissionItemCollected(ERunMissionItemCollectedType itemType, const std::string& itemName, int itemAmount);
 
+    /// Fills the blocks that the events of a run share.
+    template <class Data>
+    void AddRunParameters(Data& data) const;
     void AddRunMissionParameters(AnalyticsData::MissionData& data) const;
     void AddActiveSkillWeaponParameters(AnalyticsData::ActiveSkillWeaponData& data) const;
     void AddMissionEndedParameters(AnalyticsData::MissionFailedData& data, Ref<MetaMission> singleMission,

@@ -2,6 +2,7 @@
 
 #include "BuildConfig.h"
 #include "desktop/stand_ins/AndroidStandIn.h"
+#include "desktop/stand_ins/publisher/PublisherStandIn.h"
 #include "engine/Engine.h"
 #include "engine/app/Application.h"
 #include "engine/device/Folders.h"
@@ -32,8 +33,7 @@ void FindContent(const fs::path& chosen) {
 
 void InstallStandIns() {
     AndroidStandIn::Install();
-
-    // TODO: the publisher's SDK.
+    PublisherStandIn::Install();
 }
 
 } // namespace

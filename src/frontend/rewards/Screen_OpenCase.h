@@ -10,6 +10,8 @@ class Screen_OpenCase : public ScreenBase {
     ENGINE_TYPE(Screen_OpenCase, ScreenBase)
 
 public:
+    static inline Event<> _OnScreenExitComplete;
+
     static Ref<Screen_OpenCase> _pInstance() { return _instance; }
 
     enum class EBriefcaseSource { NULL_, KYREL_UPGRADE, ARMOURY };

@@ -5,8 +5,8 @@
 #include "meta/missions/MetaMissionManager.h"
 #include "run/score/Score.h"
 #include "run/score/ScoreManager.h"
-#include "run/world/LevelController.h"
-#include "run/world/LevelSection.h"
+#include "run/world/level/LevelController.h"
+#include "run/world/level/LevelSection.h"
 #include "services/analytics/AnalyticsParameters.h"
 #include "services/analytics/AnalyticsService.h"
 

@@ -74,5 +74,5 @@ private:
     bool _isShowingMoreApps = false;
     bool _isShowingRateUs = false;
     std::optional<bool> _gaveConsent;
-    BraskoEngine::SimpleDataSerializer _eventDataSerializer;
+    SimpleDataSerializer _eventDataSerializer;
 };

@@ -4,7 +4,6 @@
 #include "services/ads/AdFacade.h"
 #include "services/publisher/KestrowOrvikImplementation.h"
 #include "services/publisher/Screen_GDPRConsent.h"
-#include "ui/screens/ScreenFacade.h"
 
 using BraskoEngine::Ads::EAdType;
 
@@ -85,7 +84,7 @@ void BraskoKestrowFacade::ShowGDPRConsentForm(Callback<> onChoiceMade) {
         Screen_GDPRConsent::_pInstance()->EndFlow();
         onChoiceMade();
     });
-    Facades<ScreenFacade>::Instance()->ShowPopupOverlay(Screen_GDPRConsent::_pInstance());
+    ScreenBase::ShowPopupOverlay(Screen_GDPRConsent::_pInstance());
 }
 
 void BraskoKestrowFacade::OnAbTestGroupReceived(const std::string& groupId) {

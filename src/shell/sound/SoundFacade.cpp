@@ -159,10 +159,14 @@ bool SoundFacade::_pMusicMuted() const {
     return _initialised && _musicTracks->IsMuted();
 }
 
-void SoundFacade::_pMusicMuted(bool isMuted) {
+void SoundFacade::SetMusicMutedWithoutSaving(bool isMuted) {
     if (_initialised) {
         _musicTracks->SetMuted(isMuted);
     }
+}
+
+void SoundFacade::_pMusicMuted(bool isMuted) {
+    SetMusicMutedWithoutSaving(isMuted);
     Store::SetInt(PLAYERPREFS_SOUNDFACADE_MUSIC_MUTED, isMuted ? 1 : 0);
 }
 

@@ -32,6 +32,8 @@ public:
 
     bool _pMusicMuted() const override;
     void _pMusicMuted(bool isMuted) override;
+    /// For a passing silence, as during an ad, which must not outlast this launch.
+    void SetMusicMutedWithoutSaving(bool isMuted);
     bool _pSoundFXMuted() const;
     /// Saved for the next launch. What is sounding stays as it is.
     void _pSoundFXMuted(bool isMuted);

@@ -1,0 +1,3 @@
+#include "frontend/layers/ScreenLayer_RateApp.h"
+
+ENGINE_DESCRIBE(ScreenLayer_RateApp, type) {}

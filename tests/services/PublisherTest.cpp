@@ -109,7 +109,7 @@ TEST(PublisherTest, EachSignInGetsOneResultAlsoOffline) {
     publisher->LogoutFromGPGS([&] { results += "out"; });
     RunFrames(2);
     EXPECT_EQ(results, "yes yes no out");
-    EXPECT_TRUE(SceneTree::FindComponent<SocialNotConnectedCanvas>());
+    EXPECT_TRUE(SceneTree::FindComponent<Kestrow::QexPlugins::SocialNotConnectedCanvas>());
 }
 
 TEST(PublisherTest, AnAchievementIsClaimedByReachingTheService) {

@@ -2,7 +2,7 @@
 
 #include "foundation/storage/PlayerPrefsUtils.h"
 #include "foundation/storage/PlayerPrefsValue.h"
-#include "frontend/layers/ScreenLayer_RateApp.h"
+#include "frontend/settings/ScreenLayer_RateApp.h"
 #include "frontend/rewards/Screen_OpenCase.h"
 #include "meta/heroines/MetaKyrelManager.h"
 #include "run/score/ScoreManager.h"

@@ -1,6 +1,7 @@
 #include "meta/MetaTestKit.h"
 
 #include "meta/MetaGameForwarder.h"
+#include "shell/sound/SoundFacade.h"
 #include "shell/state/GameStateController.h"
 
 void AddRecord(const std::string& path, std::string_view type, std::string_view fields) {
@@ -15,6 +16,7 @@ Ref<RewardManager> StartRewards() {
 
 void StartMetaGame() {
     Clock::Replace({2026, 3, 2, 10});
+    SoundFacade::_pInstance()->Initialise();
     StartRewards();
     const Ref<MetaGameForwarder> forwarder = MakeComponent<MetaGameForwarder>();
     ASSERT_TRUE(RunUntil([forwarder] { return forwarder->_pIsFinished(); }));

@@ -26,7 +26,9 @@ protected:
         button->OnButtonShown();
     }
 
-    bool Press() { return button->OnButtonPressed([this](Result result) { results.push_back(result); }); }
+    bool Press() {
+        return button->OnButtonPressed([this](Result result) { results.push_back(result); });
+    }
 
     bool ShowInterstitial() {
         BraskoKestrowAdSystem::_pNextInterstitialAdLocation("fail");
@@ -52,7 +54,8 @@ TEST_F(AdsTest, AWatchedVideoPaysOnceWhateverFollows) {
 
     EXPECT_EQ(results, (Results{Result::BUSY, Result::REWARDED}));
     EXPECT_EQ(Store::GetInt("RVABC_TEST"), 1);
-    EXPECT_EQ(breadcrumbs.Texts(), (std::vector<std::string>{"ShowRewardAd", "ShowOverlay: REWARD_VIDEO", "HideOverlay: REWARD_VIDEO"}));
+    EXPECT_EQ(breadcrumbs.Texts(),
+              (std::vector<std::string>{"ShowRewardAd", "ShowOverlay: REWARD_VIDEO", "HideOverlay: REWARD_VIDEO"}));
 }
 
 TEST_F(AdsTest, AVideoClosedEarlyNeverPays) {
@@ -170,7 +173,8 @@ TEST(AdControllerTest, ALateCompletionCountsUntilTheNextShow) {
 TEST(FakeAdsTest, AVideoEndsEvenWithoutTheProgram) {
     MakeComponent<FakeAdsInEditor>();
     std::string calls;
-    MakeComponent<AdSystem_FakeInEditor>()->ShowRewardVideo([&] { calls += "shown "; }, {}, [&] { calls += "continue"; }, [&] { calls += "complete "; });
+    MakeComponent<AdSystem_FakeInEditor>()->ShowRewardVideo(
+        [&] { calls += "shown "; }, {}, [&] { calls += "continue"; }, [&] { calls += "complete "; });
     RunSeconds(2);
     EXPECT_EQ(calls, "shown complete continue");
 }

@@ -75,7 +75,9 @@ TEST(NotificationsTest, ReturningFromTheSettingsPageDoesNotOpenItAgain) {
         ++openings;
         JavaBridge::SendMessage("AndroidFacade", "OnRequestSettingsAppResult", "wasLaunched=true;resultCode=0");
     });
-    JavaBridge::DefineClass("com.brasko.androidfacade.AndroidFacade").Define("Create", [android](const JavaObject&) { return android; });
+    JavaBridge::DefineClass("com.brasko.androidfacade.AndroidFacade").Define("Create", [android](const JavaObject&) {
+        return android;
+    });
     StartMetaGame();
     Store::SetString("PN_FPD", "2026-03-01");
     StartPlanner();

@@ -1,5 +1,6 @@
 #include "engine/canvas/Label.h"
 #include "engine/device/Device.h"
+#include "engine/scene/SceneTree.h"
 #include "engine/web/Reachability.h"
 #include "meta/MetaTestKit.h"
 #include "services/ServicesTestKit.h"
@@ -8,7 +9,6 @@
 #include "services/development/BraskoKestrowDummyOverlay.h"
 #include "services/game_services/ProjectGameServicesFacade.h"
 #include "services/sdk/SocialNotConnectedCanvas.h"
-#include "engine/scene/SceneTree.h"
 
 namespace {
 
@@ -85,7 +85,9 @@ TEST_P(FaultyDecisionTest, EndsInTheDefaultGroup) {
     EXPECT_EQ(log.TookErrors("cannot read") + log.TookErrors("Error parsing response"), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(AbTest, FaultyDecisionTest, testing::Values("", "not JSON", R"({"parameters":{"parameters":{"gldVersion":""}}})", R"({"parameters":{"parameters":{"gldVersion":7}}})"));
+INSTANTIATE_TEST_SUITE_P(AbTest, FaultyDecisionTest,
+                         testing::Values("", "not JSON", R"({"parameters":{"parameters":{"gldVersion":""}}})",
+                                         R"({"parameters":{"parameters":{"gldVersion":7}}})"));
 
 TEST(PublisherTest, ConsentIsKeptUntilItIsForgotten) {
     const Ref<BraskoKestrowFacade> publisher = StartPublisher();

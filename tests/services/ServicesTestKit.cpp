@@ -29,11 +29,12 @@ void PressEscape() {
 }
 
 JavaCalls::JavaCalls(const std::string& method) {
-    _listener = JavaBridge::OnCall.Subscribe([this, method](const std::string&, const std::string& called, const JavaArguments& arguments) {
-        if (called == method) {
-            _calls.push_back(arguments);
-        }
-    });
+    _listener = JavaBridge::OnCall.Subscribe(
+        [this, method](const std::string&, const std::string& called, const JavaArguments& arguments) {
+            if (called == method) {
+                _calls.push_back(arguments);
+            }
+        });
 }
 
 std::vector<std::string> JavaCalls::Texts(std::size_t index) const {

@@ -42,9 +42,13 @@ void KestrowAbTest::Setup() {
     }
 }
 
-std::optional<std::string> KestrowAbTest::GetAbTestGroup() const { return IsAbTestGroupObtained() ? std::optional(AbTestGroup()) : std::nullopt; }
+std::optional<std::string> KestrowAbTest::GetAbTestGroup() const {
+    return IsAbTestGroupObtained() ? std::optional(AbTestGroup()) : std::nullopt;
+}
 
-std::string KestrowAbTest::AbTestGroup() const { return Store::GetString(ABTEST_GROUP_KEY); }
+std::string KestrowAbTest::AbTestGroup() const {
+    return Store::GetString(ABTEST_GROUP_KEY);
+}
 
 void KestrowAbTest::AbTestGroup(const std::string& group) {
     Store::SetString(ABTEST_GROUP_KEY, group);
@@ -55,7 +59,9 @@ void KestrowAbTest::AbTestGroup(const std::string& group) {
     }
 }
 
-int KestrowAbTest::AbTestCurrentVersion() const { return Store::GetInt(ABTEST_CURRENT_VERSION_KEY, ABTEST_VERSION); }
+int KestrowAbTest::AbTestCurrentVersion() const {
+    return Store::GetInt(ABTEST_CURRENT_VERSION_KEY, ABTEST_VERSION);
+}
 
 void KestrowAbTest::QexAnalytics_OnDeltaDnaReadyEvent(bool isInited) {
     if (!isInited) {
@@ -74,7 +80,8 @@ void KestrowAbTest::OnReadinessUnreadable() {
 
 void KestrowAbTest::RequestAbTestGroup() {
     const Json parameters = {{"excludeUser", false}, {"testName", TEST_NAME}};
-    QexAnalytics::CallDecisionPoint(DECISION_POINT, parameters, {this, &KestrowAbTest::OnEngagementRequestComplete}, TIMEOUT_SECS);
+    QexAnalytics::CallDecisionPoint(DECISION_POINT, parameters, {this, &KestrowAbTest::OnEngagementRequestComplete},
+                                    TIMEOUT_SECS);
 }
 
 void KestrowAbTest::OnEngagementRequestComplete(const std::string& /*decisionPoint*/, const Json* response) {

@@ -2,17 +2,31 @@
 
 #include "services/FindRow.h"
 
-ENGINE_DESCRIBE(ProjectAbTestData::GroupData, type) { type.Field("_groupIdStr", &GroupData::_groupIdStr).Field("_groupId", &GroupData::_groupId); }
+ENGINE_DESCRIBE(ProjectAbTestData::GroupData, type) {
+    type.Field("_groupIdStr", &GroupData::_groupIdStr).Field("_groupId", &GroupData::_groupId);
+}
 
-ENGINE_DESCRIBE(ProjectAbTestData::TestData, type) { type.Field("_testIdStr", &TestData::_testIdStr).Field("_testId", &TestData::_testId).Field("_groups", &TestData::_groups); }
+ENGINE_DESCRIBE(ProjectAbTestData::TestData, type) {
+    type.Field("_testIdStr", &TestData::_testIdStr)
+        .Field("_testId", &TestData::_testId)
+        .Field("_groups", &TestData::_groups);
+}
 
-ENGINE_DESCRIBE(ProjectAbTestData, type) { type.Field("_tests", &ProjectAbTestData::_tests); }
+ENGINE_DESCRIBE(ProjectAbTestData, type) {
+    type.Field("_tests", &ProjectAbTestData::_tests);
+}
 
-const ProjectAbTestData::GroupData* ProjectAbTestData::TestData::FindGroup(const std::string& groupIdStr) const { return FindRow(_groups, &GroupData::_groupIdStr, groupIdStr); }
+const ProjectAbTestData::GroupData* ProjectAbTestData::TestData::FindGroup(const std::string& groupIdStr) const {
+    return FindRow(_groups, &GroupData::_groupIdStr, groupIdStr);
+}
 
-const ProjectAbTestData::TestData* ProjectAbTestData::FindTest(const std::string& testIdStr) const { return FindRow(_tests, &TestData::_testIdStr, testIdStr); }
+const ProjectAbTestData::TestData* ProjectAbTestData::FindTest(const std::string& testIdStr) const {
+    return FindRow(_tests, &TestData::_testIdStr, testIdStr);
+}
 
-const ProjectAbTestData::TestData* ProjectAbTestData::FindTest(ETestId testId) const { return FindRow(_tests, &TestData::_testId, testId); }
+const ProjectAbTestData::TestData* ProjectAbTestData::FindTest(ETestId testId) const {
+    return FindRow(_tests, &TestData::_testId, testId);
+}
 
 ProjectAbTestData::ETestId ProjectAbTestData::FindTestId(const std::string& testIdStr) const {
     const TestData* test = FindTest(testIdStr);

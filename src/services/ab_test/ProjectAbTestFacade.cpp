@@ -3,7 +3,9 @@
 #include "services/ab_test/ProjectAbTestData.h"
 #include "services/publisher/BraskoKestrowFacade.h"
 
-ENGINE_DESCRIBE(ProjectAbTestFacade, type) { type.Field("_testData", &ProjectAbTestFacade::_testData); }
+ENGINE_DESCRIBE(ProjectAbTestFacade, type) {
+    type.Field("_testData", &ProjectAbTestFacade::_testData);
+}
 
 void ProjectAbTestFacade::OnCreate() {
     if (_instance) {
@@ -40,11 +42,17 @@ bool ProjectAbTestFacade::CheckInitialized(std::string_view operation) {
     return true;
 }
 
-bool ProjectAbTestFacade::IsCurrentTest(ETestId testId) { return CheckInitialized("IsCurrentTest") && _instance->IsCurrentTestId(testId); }
+bool ProjectAbTestFacade::IsCurrentTest(ETestId testId) {
+    return CheckInitialized("IsCurrentTest") && _instance->IsCurrentTestId(testId);
+}
 
-bool ProjectAbTestFacade::IsCurrentGroup(ETestId testId, EGroupId groupId) { return CheckInitialized("IsCurrentGroup") && _instance->IsCurrentTestGroupId(testId, groupId); }
+bool ProjectAbTestFacade::IsCurrentGroup(ETestId testId, EGroupId groupId) {
+    return CheckInitialized("IsCurrentGroup") && _instance->IsCurrentTestGroupId(testId, groupId);
+}
 
-bool ProjectAbTestFacade::IsCurrentTestGroupId(ETestId testId, EGroupId groupId) const { return IsCurrentTestId(testId) && IsCurrentGroupId(groupId); }
+bool ProjectAbTestFacade::IsCurrentTestGroupId(ETestId testId, EGroupId groupId) const {
+    return IsCurrentTestId(testId) && IsCurrentGroupId(groupId);
+}
 
 void ProjectAbTestFacade::SetCurrentTestId(ETestId testId) {
     if (testId != _currentTestId) {

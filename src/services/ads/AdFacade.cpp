@@ -103,7 +103,9 @@ Ref<IAdSystem> AdFacade::RequireSystem(EAdType adType) const {
     return system;
 }
 
-bool AdFacade::Supports(EAdType adType) const { return ChooseSystemForAdType(adType) != nullptr; }
+bool AdFacade::Supports(EAdType adType) const {
+    return ChooseSystemForAdType(adType) != nullptr;
+}
 
 bool AdFacade::IsReady(EAdType adType) const {
     const Ref<IAdSystem> system = ChooseSystemForAdType(adType);
@@ -135,7 +137,9 @@ bool AdFacade::ShowInterstitial(Callback<> onShown, Callback<> onClick, Callback
     return ShowAd(EAdType::INTERSTITIAL, {onShown, onClick, onContinue});
 }
 
-bool AdFacade::ShowBanner(Callback<> onShown, Callback<> onClick) { return ShowAd(EAdType::BANNER, {onShown, onClick}); }
+bool AdFacade::ShowBanner(Callback<> onShown, Callback<> onClick) {
+    return ShowAd(EAdType::BANNER, {onShown, onClick});
+}
 
 void AdFacade::HideBanner() {
     if (const Ref<IAdSystem> system = RequireSystem(EAdType::BANNER)) {
@@ -159,7 +163,8 @@ bool AdFacade::ShowAd(EAdType adType, Request request) {
     if (adType == EAdType::REWARD_VIDEO && _useRewardVideoTimer) {
         InitRewardVideoTimer(request);
     }
-    const bool isAccepted = adType == EAdType::BANNER ? system->ShowBanner(request.onShown, request.onClick) : ShowFullScreenAd(*system, adType, request);
+    const bool isAccepted = adType == EAdType::BANNER ? system->ShowBanner(request.onShown, request.onClick)
+                                                      : ShowFullScreenAd(*system, adType, request);
     if (!isAccepted) {
         Log::Error("[AdFacade] There was a problem showing ad of type '{}'", EnumName(adType));
     }
@@ -182,9 +187,10 @@ bool AdFacade::ShowFullScreenAd(IAdSystem& system, EAdType adType, const Request
     };
 
     _isShowingFullScreenAd = true;
-    const bool isAccepted = adType == EAdType::REWARD_VIDEO
-        ? system.ShowRewardVideo(onShown, request.onClick, {this, onContinue}, request.onComplete)
-        : system.ShowInterstitial(onShown, request.onClick, {this, onContinue});
+    const bool isAccepted =
+        adType == EAdType::REWARD_VIDEO
+            ? system.ShowRewardVideo(onShown, request.onClick, {this, onContinue}, request.onComplete)
+            : system.ShowInterstitial(onShown, request.onClick, {this, onContinue});
     if (!isAccepted) {
         _isShowingFullScreenAd = false;
     }

@@ -4,14 +4,18 @@
 
 ENGINE_DESCRIBE(BraskoKestrowAdSystem, type) {}
 
-bool BraskoKestrowAdSystem::_pWantActive() const { return BraskoKestrowFacade::_pInstance() != nullptr; }
+bool BraskoKestrowAdSystem::_pWantActive() const {
+    return BraskoKestrowFacade::_pInstance() != nullptr;
+}
 
 bool BraskoKestrowAdSystem::Initialise(Callback<> onComplete) {
     onComplete();
     return true;
 }
 
-bool BraskoKestrowAdSystem::SupportsAdType(EAdType adType) const { return adType == EAdType::INTERSTITIAL || adType == EAdType::REWARD_VIDEO; }
+bool BraskoKestrowAdSystem::SupportsAdType(EAdType adType) const {
+    return adType == EAdType::INTERSTITIAL || adType == EAdType::REWARD_VIDEO;
+}
 
 BraskoKestrowAdSystem::EAdState BraskoKestrowAdSystem::GetAdState(EAdType adType) const {
     switch (adType) {
@@ -36,7 +40,8 @@ bool BraskoKestrowAdSystem::ShowInterstitial(Callback<> onShown, Callback<> /*on
     return true;
 }
 
-bool BraskoKestrowAdSystem::ShowRewardVideo(Callback<> onShown, Callback<> /*onClick*/, Callback<> onContinue, Callback<> onComplete) {
+bool BraskoKestrowAdSystem::ShowRewardVideo(Callback<> onShown, Callback<> /*onClick*/, Callback<> onContinue,
+                                            Callback<> onComplete) {
     BraskoKestrowFacade::_pInstance()->ShowRewardAd([onContinue, onComplete](bool shouldReward) {
         if (shouldReward) {
             onComplete();

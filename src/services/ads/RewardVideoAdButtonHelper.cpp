@@ -11,7 +11,8 @@ ENGINE_DESCRIBE(RewardVideoAdButtonHelper, type) {
         .Field("_analyticsId", &RewardVideoAdButtonHelper::_analyticsId);
 }
 
-void RewardVideoAdButtonHelper::Setup(const std::string& rvAdButtonId, bool useFTUEMode, const std::string& analyticsId) {
+void RewardVideoAdButtonHelper::Setup(const std::string& rvAdButtonId, bool useFTUEMode,
+                                      const std::string& analyticsId) {
     _rvAdButtonId = rvAdButtonId;
     _useFTUEMode = useFTUEMode;
     _analyticsId = analyticsId;
@@ -22,20 +23,30 @@ void RewardVideoAdButtonHelper::Initialize() {
     InitPressedCount();
 }
 
-void RewardVideoAdButtonHelper::OnFrame() { CheckDisabledUntilAdReady(); }
+void RewardVideoAdButtonHelper::OnFrame() {
+    CheckDisabledUntilAdReady();
+}
 
-Ref<Button> RewardVideoAdButtonHelper::_pButton() const { return _button; }
+Ref<Button> RewardVideoAdButtonHelper::_pButton() const {
+    return _button;
+}
 
 bool RewardVideoAdButtonHelper::_pIsAdReady() const {
     const Ref<AdFacade> ads = AdFacade::_pInstance();
     return ads && ads->_pRewardVideoReady();
 }
 
-std::string RewardVideoAdButtonHelper::_pLogTag() const { return fmt::format("[RewardVideoAdButtonHelper ({})] ", _rvAdButtonId); }
+std::string RewardVideoAdButtonHelper::_pLogTag() const {
+    return fmt::format("[RewardVideoAdButtonHelper ({})] ", _rvAdButtonId);
+}
 
-std::string RewardVideoAdButtonHelper::SaveKey() const { return "RVABC_" + _rvAdButtonId; }
+std::string RewardVideoAdButtonHelper::SaveKey() const {
+    return "RVABC_" + _rvAdButtonId;
+}
 
-void RewardVideoAdButtonHelper::InitPressedCount() { _pressedCount = Store::GetInt(SaveKey(), _pressedCount); }
+void RewardVideoAdButtonHelper::InitPressedCount() {
+    _pressedCount = Store::GetInt(SaveKey(), _pressedCount);
+}
 
 void RewardVideoAdButtonHelper::SetPressedCount(int newCount) {
     if (newCount != _pressedCount) {
@@ -115,7 +126,8 @@ bool RewardVideoAdButtonHelper::ShowRewardVideoAd() {
     _isShowingAd = true;
     _giveRewardOnComplete = false;
     const bool isAccepted = ads->ShowRewardVideo({this, &RewardVideoAdButtonHelper::OnRewardAdShown}, nullptr,
-        {this, &RewardVideoAdButtonHelper::OnRewardAdContinue}, {this, &RewardVideoAdButtonHelper::OnRewardAdComplete});
+                                                 {this, &RewardVideoAdButtonHelper::OnRewardAdContinue},
+                                                 {this, &RewardVideoAdButtonHelper::OnRewardAdComplete});
     if (!isAccepted) {
         _isShowingAd = false;
         OnResult(EShowAdResult::ERROR);
@@ -149,4 +161,6 @@ void RewardVideoAdButtonHelper::Complete() {
     OnResult(_giveRewardOnComplete ? EShowAdResult::REWARDED : EShowAdResult::NOT_REWARDED);
 }
 
-void RewardVideoAdButtonHelper::OnResult(EShowAdResult result) { _onNextResult.Take()(result); }
+void RewardVideoAdButtonHelper::OnResult(EShowAdResult result) {
+    _onNextResult.Take()(result);
+}

@@ -22,11 +22,13 @@ void AnalyticsParameters::AddGlobalParameters(GlobalData& data, const MetaKyrel*
     data.softCurrencyBalance = CurrencyManager::_pCoins();
 }
 
-void AnalyticsParameters::AddMissionParameters(MissionData& data, const std::string& id, const std::string& type, const std::string& name) {
+void AnalyticsParameters::AddMissionParameters(MissionData& data, const std::string& id, const std::string& type,
+                                               const std::string& name) {
     data = {.missionID = id, .missionType = type, .missionName = name};
 }
 
-void AnalyticsParameters::AddRewardItemParameters(std::optional<RewardData>& data, const std::string& itemType, const std::string& itemName, int itemAmount) {
+void AnalyticsParameters::AddRewardItemParameters(std::optional<RewardData>& data, const std::string& itemType,
+                                                  const std::string& itemName, int itemAmount) {
     data.emplace();
     data->rewardName = itemName;
     data->rewardProducts.items.push_back({.itemAmount = itemAmount, .itemName = itemName, .itemType = itemType});

@@ -36,8 +36,10 @@ bool RequireText(const ParamValue<E> (&table)[SIZE], E value, std::string_view c
 
 /// Describes the selected heroine, unless another is given.
 void AddGlobalParameters(AnalyticsData::GlobalData& data, const MetaKyrel* kyrelOverride = nullptr);
-void AddMissionParameters(AnalyticsData::MissionData& data, const std::string& id, const std::string& type, const std::string& name);
+void AddMissionParameters(AnalyticsData::MissionData& data, const std::string& id, const std::string& type,
+                          const std::string& name);
 /// A reward of one item, named after it.
-void AddRewardItemParameters(std::optional<AnalyticsData::RewardData>& data, const std::string& itemType, const std::string& itemName, int itemAmount);
+void AddRewardItemParameters(std::optional<AnalyticsData::RewardData>& data, const std::string& itemType,
+                             const std::string& itemName, int itemAmount);
 
 } // namespace AnalyticsParameters

@@ -11,6 +11,10 @@ struct Installed {
 
 } // namespace
 
-AnalyticsService& AnalyticsService::Instance() { return *engine::Lasting<Installed>().service; }
+AnalyticsService& AnalyticsService::Instance() {
+    return *engine::Lasting<Installed>().service;
+}
 
-void AnalyticsService::SetServiceImplementation(std::unique_ptr<AnalyticsService> service) { engine::Lasting<Installed>().service = std::move(service); }
+void AnalyticsService::SetServiceImplementation(std::unique_ptr<AnalyticsService> service) {
+    engine::Lasting<Installed>().service = std::move(service);
+}

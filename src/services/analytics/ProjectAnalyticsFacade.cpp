@@ -19,16 +19,15 @@ namespace {
 using Facade = ProjectAnalyticsFacade;
 
 constexpr ParamValue<MetaMission::EMissionSource> _sMetaMissionTypeParamValues[] = {
-{MetaMission::EMissionSource::NARRATIVE, "Narrative"},
-{MetaMission::EMissionSource::DAILY, "Daily"},
-{MetaMission::EMissionSource::ACHIEVEMENT, "Achievement"},
+    {MetaMission::EMissionSource::NARRATIVE, "Narrative"},
+    {MetaMission::EMissionSource::DAILY, "Daily"},
+    {MetaMission::EMissionSource::ACHIEVEMENT, "Achievement"},
 };
 
 constexpr ParamValue<Facade::EMetaMissionSkipType> _sMetaMissionSkipTypeParamValues[] = {
-{Facade::EMetaMissionSkipType::GEMS, "Hard Currency"},
-{Facade::EMetaMissionSkipType::AD, "RV"},
+    {Facade::EMetaMissionSkipType::GEMS, "Hard Currency"},
+    {Facade::EMetaMissionSkipType::AD, "RV"},
 };
-
 
 /// NONE, with the complaint as an error line, when the stored text names nothing.
 template <class E>
@@ -57,7 +56,8 @@ void SendTutorialStep(const char* tutorialName, E step, const CurrencyReceivedDa
 template <class Data>
 bool AddMetaMissionParameters(Data& data, const MetaMission& mission, const std::string& operation) {
     Text missionType;
-    if (!RequireText(_sMetaMissionTypeParamValues, mission._pMissionSource(), operation + ": Invalid missionType", missionType)) {
+    if (!RequireText(_sMetaMissionTypeParamValues, mission._pMissionSource(), operation + ": Invalid missionType",
+                     missionType)) {
         return false;
     }
     data.isTutorial = false;
@@ -94,9 +94,13 @@ void ProjectAnalyticsFacade::startInitialising() {
     _currentState = InitialisationState::FINISHED;
 }
 
-void ProjectAnalyticsFacade::InitCurrentKyrel() { _currKyrel = LoadRemembered(SAVEKEY_CURRENT_KYREL, _currKyrel, "InitCurrentKyrel: Unrecognised kyrel ID"); }
+void ProjectAnalyticsFacade::InitCurrentKyrel() {
+    _currKyrel = LoadRemembered(SAVEKEY_CURRENT_KYREL, _currKyrel, "InitCurrentKyrel: Unrecognised kyrel ID");
+}
 
-void ProjectAnalyticsFacade::InitCurrentWeapon() { _currWeapon = LoadRemembered(SAVEKEY_CURRENT_WEAPON, _currWeapon, "InitCurrentWeapon: Unrecognised weapon ID"); }
+void ProjectAnalyticsFacade::InitCurrentWeapon() {
+    _currWeapon = LoadRemembered(SAVEKEY_CURRENT_WEAPON, _currWeapon, "InitCurrentWeapon: Unrecognised weapon ID");
+}
 
 void ProjectAnalyticsFacade::SetCurrentKyrel(MetaKyrel::eType type) {
     if (type != _currKyrel) {
@@ -118,9 +122,12 @@ void ProjectAnalyticsFacade::AddActiveSkillWeaponParameters(ActiveSkillWeaponDat
     data.activeWeapon = EnumName(_currWeapon);
 }
 
-void ProjectAnalyticsFacade::OnFTUEDialog(OnboardingManager::eFTUEState ftueState) { SendTutorialStep("dialog", ftueState, {0, 0, 0}); }
+void ProjectAnalyticsFacade::OnFTUEDialog(OnboardingManager::eFTUEState ftueState) {
+    SendTutorialStep("dialog", ftueState, {0, 0, 0});
+}
 
-void ProjectAnalyticsFacade::OnActionPhaseTutorialStep(ActionPhaseFTUEController::eAnalyticsEvent ftueEvent, int diamondsReceived, int coinsReceived, int tokensReceived) {
+void ProjectAnalyticsFacade::OnActionPhaseTutorialStep(ActionPhaseFTUEController::eAnalyticsEvent ftueEvent,
+                                                       int diamondsReceived, int coinsReceived, int tokensReceived) {
     SendTutorialStep("actionPhase", ftueEvent, {diamondsReceived, coinsReceived, tokensReceived});
 }
 
@@ -138,9 +145,12 @@ void ProjectAnalyticsFacade::OnKyrelUnlock(const MetaKyrel& kyrel, MetaKyrel::EU
     OnKyrelLevelUp(kyrel, spentIn(GEMS), spentIn(COINS), spentIn(SHARDS));
 }
 
-void ProjectAnalyticsFacade::OnKyrelRankUp(const MetaKyrel& kyrel) { OnKyrelLevelUp(kyrel, 0, 0, 0); }
+void ProjectAnalyticsFacade::OnKyrelRankUp(const MetaKyrel& kyrel) {
+    OnKyrelLevelUp(kyrel, 0, 0, 0);
+}
 
-void ProjectAnalyticsFacade::OnKyrelLevelUp(const MetaKyrel& kyrel, int diamondsSpend, int coinsSpend, int tokensSpend) {
+void ProjectAnalyticsFacade::OnKyrelLevelUp(const MetaKyrel& kyrel, int diamondsSpend, int coinsSpend,
+                                            int tokensSpend) {
     CharacterLevelUpData data;
     AddGlobalParameters(data.globalData, &kyrel);
     data.currencySpendData = {diamondsSpend, coinsSpend, tokensSpend};
@@ -174,7 +184,9 @@ void ProjectAnalyticsFacade::OnWeaponSelected() {
 }
 
 // An unlock is reported as an upgrade to the level that the weapon has.
-void ProjectAnalyticsFacade::OnWeaponUnlocked(eWeaponType weaponType, const PurchaseCost& unlockCost) { OnWeaponUpgraded(weaponType, unlockCost); }
+void ProjectAnalyticsFacade::OnWeaponUnlocked(eWeaponType weaponType, const PurchaseCost& unlockCost) {
+    OnWeaponUpgraded(weaponType, unlockCost);
+}
 
 void ProjectAnalyticsFacade::OnWeaponUpgraded(eWeaponType weaponType, const PurchaseCost& upgradeCost) {
     if (const Ref<MetaWeapon> weapon = MetaWeaponManager::GetWeaponFromType(weaponType)) {
@@ -184,10 +196,14 @@ void ProjectAnalyticsFacade::OnWeaponUpgraded(eWeaponType weaponType, const Purc
     }
 }
 
-void ProjectAnalyticsFacade::OnWeaponStartUnlocked(const MetaWeapon& weapon) { OnWeaponLevelUp(weapon, 0, 0); }
+void ProjectAnalyticsFacade::OnWeaponStartUnlocked(const MetaWeapon& weapon) {
+    OnWeaponLevelUp(weapon, 0, 0);
+}
 
 void ProjectAnalyticsFacade::OnWeaponLevelUp(const MetaWeapon& weapon, const PurchaseCost& levelUpCost) {
-    const auto spentIn = [&](PurchaseCost::EType currency) { return levelUpCost._pType() == currency ? levelUpCost._pHardSoftCurrencyAmount() : 0; };
+    const auto spentIn = [&](PurchaseCost::EType currency) {
+        return levelUpCost._pType() == currency ? levelUpCost._pHardSoftCurrencyAmount() : 0;
+    };
     OnWeaponLevelUp(weapon, spentIn(PurchaseCost::EType::HARD_CURRENCY), spentIn(PurchaseCost::EType::SOFT_CURRENCY));
 }
 
@@ -208,10 +224,12 @@ void ProjectAnalyticsFacade::OnMetaMissionAvailable(const MetaMission& mission) 
     }
 }
 
-void ProjectAnalyticsFacade::OnMetaMissionSkipped(const MetaMission& mission, EMetaMissionSkipType skipType, int gemCost) {
+void ProjectAnalyticsFacade::OnMetaMissionSkipped(const MetaMission& mission, EMetaMissionSkipType skipType,
+                                                  int gemCost) {
     MissionSkippedData data;
     if (AddMetaMissionParameters(data, mission, "OnMetaMissionSkipped") &&
-        RequireText(_sMetaMissionSkipTypeParamValues, skipType, "OnMetaMissionSkipped: Invalid skipType", data.skipType)) {
+        RequireText(_sMetaMissionSkipTypeParamValues, skipType, "OnMetaMissionSkipped: Invalid skipType",
+                    data.skipType)) {
         data.hardCurrencySpend = gemCost;
         AnalyticsService::Instance().Notify_MissionSkipped(data);
     }

@@ -20,45 +20,45 @@ using Facade = ProjectAnalyticsFacade;
 constexpr const char* NO_SECTION = "null";
 
 constexpr ParamValue<Facade::ERunMissionAbandonedType> _sRunMissionAbandonedTypeParamValues[] = {
-{Facade::ERunMissionAbandonedType::MAIN_SCREEN, "go to main screen"},
-{Facade::ERunMissionAbandonedType::EXIT_APP, "exit app"},
+    {Facade::ERunMissionAbandonedType::MAIN_SCREEN, "go to main screen"},
+    {Facade::ERunMissionAbandonedType::EXIT_APP, "exit app"},
 };
 
 constexpr ParamValue<Player::EDeathReason> _sRunMissionFailedTypeParamValues[] = {
-{Player::EDeathReason::OBSTACLE, "running into"},
-{Player::EDeathReason::FALL, "falling"},
-{Player::EDeathReason::SHOT, "enemy shot"},
-{Player::EDeathReason::MISSILE, "missile hit"},
-{Player::EDeathReason::DRONE, "drone hit"},
-{Player::EDeathReason::DYNAMIC_OBSTACLE, "running into"},
+    {Player::EDeathReason::OBSTACLE, "running into"}, {Player::EDeathReason::FALL, "falling"},
+    {Player::EDeathReason::SHOT, "enemy shot"},       {Player::EDeathReason::MISSILE, "missile hit"},
+    {Player::EDeathReason::DRONE, "drone hit"},       {Player::EDeathReason::DYNAMIC_OBSTACLE, "running into"},
 };
 
 constexpr ParamValue<LevelSectionStyle::EDifficulty> _sRunMissionFailedSegmentDifficultyParamValues[] = {
-{LevelSectionStyle::EDifficulty::EASY, "easy"},
-{LevelSectionStyle::EDifficulty::MEDIUM, "medium"},
-{LevelSectionStyle::EDifficulty::HARD, "hard"},
+    {LevelSectionStyle::EDifficulty::EASY, "easy"},
+    {LevelSectionStyle::EDifficulty::MEDIUM, "medium"},
+    {LevelSectionStyle::EDifficulty::HARD, "hard"},
 };
 
 constexpr ParamValue<Facade::ERunMissionItemCollectedType> _sRunMissionItemCollectedTypeParamValues[] = {
-{Facade::ERunMissionItemCollectedType::POWER_UP, "powerUp"},
-{Facade::ERunMissionItemCollectedType::MISSION_ITEM, "missionItem"},
+    {Facade::ERunMissionItemCollectedType::POWER_UP, "powerUp"},
+    {Facade::ERunMissionItemCollectedType::MISSION_ITEM, "missionItem"},
 };
 
 constexpr ParamValue<Facade::ERunMissionRevivePopupType> _sRunMissionRevivePopupTypeParamValues[] = {
-{Facade::ERunMissionRevivePopupType::GEMS_OR_AD, "HC or Ad"},
-{Facade::ERunMissionRevivePopupType::NO_ADS_AVAILABLE, "no ads available"},
+    {Facade::ERunMissionRevivePopupType::GEMS_OR_AD, "HC or Ad"},
+    {Facade::ERunMissionRevivePopupType::NO_ADS_AVAILABLE, "no ads available"},
 };
 
 constexpr ParamValue<GameController::EReviveReason> _sRunMissionReviveTypeParamValues[] = {
-{GameController::EReviveReason::GEMS, "hardCurrency"},
-{GameController::EReviveReason::AD, "RV"},
-{GameController::EReviveReason::BOOST, "boost"},
+    {GameController::EReviveReason::GEMS, "hardCurrency"},
+    {GameController::EReviveReason::AD, "RV"},
+    {GameController::EReviveReason::BOOST, "boost"},
 };
 
+int MultiplierPercent() {
+    return Math::TruncateToInt(ScoreManager::_pCurrentRun()._pScoreMultiplier() * 100.0f);
+}
 
-int MultiplierPercent() { return Math::TruncateToInt(ScoreManager::_pCurrentRun()._pScoreMultiplier() * 100.0f); }
-
-std::string WithoutCloneSuffix(const std::string& name) { return Strings::ReplaceAll(name, GlobalDefines::OSTRA_PREFAB_SUFFIX, ""); }
+std::string WithoutCloneSuffix(const std::string& name) {
+    return Strings::ReplaceAll(name, GlobalDefines::OSTRA_PREFAB_SUFFIX, "");
+}
 
 void AddSectionParameters(MissionFailedData& data) {
     const Ref<LevelController> level = LevelController::_pInstance();
@@ -71,7 +71,8 @@ void AddSectionParameters(MissionFailedData& data) {
     }
     data.segmentDifficulty = FindText(_sRunMissionFailedSegmentDifficultyParamValues, section->_pDifficulty());
     if (!data.segmentDifficulty) {
-        Log::Warning("{}AddMissionEndedParameters: Unexpected segment difficulty: {}", Facade::LOG_TAG, EnumName(section->_pDifficulty()));
+        Log::Warning("{}AddMissionEndedParameters: Unexpected segment difficulty: {}", Facade::LOG_TAG,
+                     EnumName(section->_pDifficulty()));
         data.segmentDifficulty = NO_SECTION;
     }
     data.styleID = WithoutCloneSuffix(section->_pStyleName());
@@ -151,7 +152,8 @@ void ProjectAnalyticsFacade::OnRunMissionCompleted() {
 
 void ProjectAnalyticsFacade::OnRunMissionFailed(Player::EDeathReason failedType) {
     MissionFailedData data;
-    if (RequireText(_sRunMissionFailedTypeParamValues, failedType, "OnRunMissionFailed: Invalid failedType", data.obstacleKill)) {
+    if (RequireText(_sRunMissionFailedTypeParamValues, failedType, "OnRunMissionFailed: Invalid failedType",
+                    data.obstacleKill)) {
         AddMissionEndedParameters(data, StopRunMission("OnRunMissionFailed"), failedType);
         AddRunParameters(data);
         AnalyticsService::Instance().Notify_MissionFailed(data);
@@ -160,7 +162,8 @@ void ProjectAnalyticsFacade::OnRunMissionFailed(Player::EDeathReason failedType)
 
 void ProjectAnalyticsFacade::OnRunMissionAbandoned(ERunMissionAbandonedType abandonedType) {
     MissionAbandonedData data;
-    if (RequireText(_sRunMissionAbandonedTypeParamValues, abandonedType, "OnRunMissionAbandoned: Invalid abandonedType", data.abandonedType)) {
+    if (RequireText(_sRunMissionAbandonedTypeParamValues, abandonedType, "OnRunMissionAbandoned: Invalid abandonedType",
+                    data.abandonedType)) {
         StopRunMission("OnRunMissionAbandoned");
         data.reviveCost = _runMissionReviveCostTotal;
         AddRunParameters(data);
@@ -168,7 +171,8 @@ void ProjectAnalyticsFacade::OnRunMissionAbandoned(ERunMissionAbandonedType aban
     }
 }
 
-void ProjectAnalyticsFacade::AddMissionEndedParameters(MissionFailedData& data, Ref<MetaMission> singleMission, Player::EDeathReason failedType) const {
+void ProjectAnalyticsFacade::AddMissionEndedParameters(MissionFailedData& data, Ref<MetaMission> singleMission,
+                                                       Player::EDeathReason failedType) const {
     const Score& run = ScoreManager::_pCurrentRun();
     AddSectionParameters(data);
     AddPowerUpParameters(data);
@@ -209,7 +213,8 @@ void ProjectAnalyticsFacade::OnRunMissionPowerUpCollected(LevelPickUp::eType pow
     _OnRunMissionItemCollected(ERunMissionItemCollectedType::POWER_UP, EnumName(powerUpType), 1);
 }
 
-void ProjectAnalyticsFacade::OnRunMissionItemCollected(ERunMissionItemCollectedType itemType, const std::string& itemName, int itemAmount) {
+void ProjectAnalyticsFacade::OnRunMissionItemCollected(ERunMissionItemCollectedType itemType,
+                                                       const std::string& itemName, int itemAmount) {
     if (itemType == ERunMissionItemCollectedType::POWER_UP) {
         Log::Error("{}Use OnRunMissionPowerUpCollected for power-ups", LOG_TAG);
     } else {
@@ -217,9 +222,11 @@ void ProjectAnalyticsFacade::OnRunMissionItemCollected(ERunMissionItemCollectedT
     }
 }
 
-void ProjectAnalyticsFacade::_OnRunMissionItemCollected(ERunMissionItemCollectedType itemType, const std::string& itemName, int itemAmount) {
+void ProjectAnalyticsFacade::_OnRunMissionItemCollected(ERunMissionItemCollectedType itemType,
+                                                        const std::string& itemName, int itemAmount) {
     Text typeText;
-    if (!RequireText(_sRunMissionItemCollectedTypeParamValues, itemType, "OnRunMissionItemCollected: Invalid itemType", typeText)) {
+    if (!RequireText(_sRunMissionItemCollectedTypeParamValues, itemType, "OnRunMissionItemCollected: Invalid itemType",
+                     typeText)) {
         return;
     }
     ItemCollectedData data;
@@ -233,7 +240,8 @@ void ProjectAnalyticsFacade::_OnRunMissionItemCollected(ERunMissionItemCollected
 
 void ProjectAnalyticsFacade::OnRunMissionRevivePopupShown(ERunMissionRevivePopupType popupType) {
     MissionReviveImpressionData data;
-    if (!RequireText(_sRunMissionRevivePopupTypeParamValues, popupType, "OnRunMissionRevivePopupShown: Invalid popupType", data.revivePopupType)) {
+    if (!RequireText(_sRunMissionRevivePopupTypeParamValues, popupType,
+                     "OnRunMissionRevivePopupShown: Invalid popupType", data.revivePopupType)) {
         return;
     }
     if (_currRunMissionId.empty()) {
@@ -255,7 +263,8 @@ void ProjectAnalyticsFacade::OnRunMissionRevivePopupResult(ERunMissionRevivePopu
 
 void ProjectAnalyticsFacade::OnRunMissionRevive(GameController::EReviveReason reviveType) {
     MissionReviveData data;
-    if (!RequireText(_sRunMissionReviveTypeParamValues, reviveType, "OnRunMissionRevive: Invalid reviveType", data.reviveType)) {
+    if (!RequireText(_sRunMissionReviveTypeParamValues, reviveType, "OnRunMissionRevive: Invalid reviveType",
+                     data.reviveType)) {
         return;
     }
     if (!std::exchange(_isExpectingRunMissionRevive, false)) {
@@ -268,7 +277,8 @@ void ProjectAnalyticsFacade::OnRunMissionRevive(GameController::EReviveReason re
         Log::Warning("{}OnRunMissionRevive: Not active mission: {}", LOG_TAG, _currRunMissionId);
     }
     ReviveRunMission(reviveType);
-    data.revivePopupType = FindText(_sRunMissionRevivePopupTypeParamValues, _currRunMissionRevivePopupType).value_or("");
+    data.revivePopupType =
+        FindText(_sRunMissionRevivePopupTypeParamValues, _currRunMissionRevivePopupType).value_or("");
     data.reviveCost = _runMissionReviveCost;
     AddRunParameters(data);
     AnalyticsService::Instance().Notify_MissionRevive(data);

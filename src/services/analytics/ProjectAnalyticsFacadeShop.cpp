@@ -13,62 +13,57 @@ namespace {
 using Facade = ProjectAnalyticsFacade;
 
 constexpr ParamValue<Facade::ERewardVideoAdType> _sRewardVideoAdTypeParamValues[] = {
-{Facade::ERewardVideoAdType::DAILY, "rvDaily"},
-{Facade::ERewardVideoAdType::MISSION_REVIVE, "rvRevive"},
+    {Facade::ERewardVideoAdType::DAILY, "rvDaily"},
+    {Facade::ERewardVideoAdType::MISSION_REVIVE, "rvRevive"},
 };
 
 constexpr ParamValue<Rewards::ERewardSourceType> _sRewardCollectedTypeParamValues[] = {
-{Rewards::ERewardSourceType::DAILY_EVENT, "Daily event"},
-{Rewards::ERewardSourceType::TROPHY_ROAD, "Trophy road"},
-{Rewards::ERewardSourceType::KYREL_BRIEFCASE, "Kyrel briefcase"},
-{Rewards::ERewardSourceType::WEAPON_BRIEFCASE, "Weapon briefcase"},
-{Rewards::ERewardSourceType::DAILY_VIDEO, "Daily video"},
-{Rewards::ERewardSourceType::RATE_APP, "Rate app"},
+    {Rewards::ERewardSourceType::DAILY_EVENT, "Daily event"},
+    {Rewards::ERewardSourceType::TROPHY_ROAD, "Trophy road"},
+    {Rewards::ERewardSourceType::KYREL_BRIEFCASE, "Kyrel briefcase"},
+    {Rewards::ERewardSourceType::WEAPON_BRIEFCASE, "Weapon briefcase"},
+    {Rewards::ERewardSourceType::DAILY_VIDEO, "Daily video"},
+    {Rewards::ERewardSourceType::RATE_APP, "Rate app"},
 };
 
 constexpr ParamValue<Rewards::ERewardSourceType> _sAchievementSourceParamValues[] = {
-{Rewards::ERewardSourceType::DAILY_EVENT, "mission completion"},
-{Rewards::ERewardSourceType::TROPHY_ROAD, "score milestone"},
-{Rewards::ERewardSourceType::KYREL_BRIEFCASE, "mission completion"},
-{Rewards::ERewardSourceType::WEAPON_BRIEFCASE, "soft currency"},
-{Rewards::ERewardSourceType::DAILY_VIDEO, "rv"},
-{Rewards::ERewardSourceType::RATE_APP, "App rated"},
+    {Rewards::ERewardSourceType::DAILY_EVENT, "mission completion"},
+    {Rewards::ERewardSourceType::TROPHY_ROAD, "score milestone"},
+    {Rewards::ERewardSourceType::KYREL_BRIEFCASE, "mission completion"},
+    {Rewards::ERewardSourceType::WEAPON_BRIEFCASE, "soft currency"},
+    {Rewards::ERewardSourceType::DAILY_VIDEO, "rv"},
+    {Rewards::ERewardSourceType::RATE_APP, "App rated"},
 };
 
 constexpr ParamValue<Rewards::ERewardItemType> _sRewardCollectedItemTypeParamValues[] = {
-{Rewards::ERewardItemType::COIN, "softCurrency"},
-{Rewards::ERewardItemType::GEM, "hardCurrency"},
-{Rewards::ERewardItemType::TOKEN, "token"},
-{Rewards::ERewardItemType::BOOST, "powerUp"},
-{Rewards::ERewardItemType::WEAPON, "weapon"},
-{Rewards::ERewardItemType::LEVEL_UP, "levelUp"},
-{Rewards::ERewardItemType::FEATURE, "feature"},
-{Rewards::ERewardItemType::KYREL_UNLOCK, "kyrelUnlock"},
+    {Rewards::ERewardItemType::COIN, "softCurrency"}, {Rewards::ERewardItemType::GEM, "hardCurrency"},
+    {Rewards::ERewardItemType::TOKEN, "token"},       {Rewards::ERewardItemType::BOOST, "powerUp"},
+    {Rewards::ERewardItemType::WEAPON, "weapon"},     {Rewards::ERewardItemType::LEVEL_UP, "levelUp"},
+    {Rewards::ERewardItemType::FEATURE, "feature"},   {Rewards::ERewardItemType::KYREL_UNLOCK, "kyrelUnlock"},
 };
 
 constexpr ParamValue<PurchaseCost::EType> _sProductVirtualCurrencyTypeParamValues[] = {
-{PurchaseCost::EType::SOFT_CURRENCY, "GRIND"},
-{PurchaseCost::EType::HARD_CURRENCY, "PREMIUM"},
+    {PurchaseCost::EType::SOFT_CURRENCY, "GRIND"},
+    {PurchaseCost::EType::HARD_CURRENCY, "PREMIUM"},
 };
 
 constexpr ParamValue<PurchaseCost::EType> _sProductVirtualCurrencyNameParamValues[] = {
-{PurchaseCost::EType::SOFT_CURRENCY, "Coins"},
-{PurchaseCost::EType::HARD_CURRENCY, "Diamonds"},
+    {PurchaseCost::EType::SOFT_CURRENCY, "Coins"},
+    {PurchaseCost::EType::HARD_CURRENCY, "Diamonds"},
 };
 
 constexpr ParamValue<Facade::EShopType> _sShopTypeParamValues[] = {
-{Facade::EShopType::SHOP_POPULAR, "Popular"},
-{Facade::EShopType::SHOP_POWERUPS, "Power_Ups"},
-{Facade::EShopType::ARMOURY, "Armoury"},
-{Facade::EShopType::BOOSTS, "Boosts"},
+    {Facade::EShopType::SHOP_POPULAR, "Popular"},
+    {Facade::EShopType::SHOP_POWERUPS, "Power_Ups"},
+    {Facade::EShopType::ARMOURY, "Armoury"},
+    {Facade::EShopType::BOOSTS, "Boosts"},
 };
 
 constexpr ParamValue<Facade::EShopSource> _sShopSourceParamValues[] = {
-{Facade::EShopSource::MAIN_MENU_TAB, "HQ_button_click"},
-{Facade::EShopSource::MAIN_MENU_PLAY, "Play_Mission"},
-{Facade::EShopSource::MISSION, "Mission"},
+    {Facade::EShopSource::MAIN_MENU_TAB, "HQ_button_click"},
+    {Facade::EShopSource::MAIN_MENU_PLAY, "Play_Mission"},
+    {Facade::EShopSource::MISSION, "Mission"},
 };
-
 
 std::string LabelOf(const RewardDefinition& reward) {
     switch (reward._pRewardItemType()) {
@@ -84,14 +79,17 @@ std::string LabelOf(const RewardDefinition& reward) {
 CurrencyReceivedData CurrencyOf(const std::string& rewardId) {
     const Ref<RewardManager> rewards = RewardManager::_pInstance();
     const Ref<RewardDefinition> reward = rewards && !rewardId.empty() ? rewards->FindReward(rewardId) : nullptr;
-    const auto amountOf = [reward](Rewards::ERewardItemType type) { return reward && reward->_pRewardItemType() == type ? reward->_pRewardItemAmount() : 0; };
+    const auto amountOf = [reward](Rewards::ERewardItemType type) {
+        return reward && reward->_pRewardItemType() == type ? reward->_pRewardItemAmount() : 0;
+    };
     using enum Rewards::ERewardItemType;
     return {amountOf(GEM), amountOf(COIN), amountOf(TOKEN)};
 }
 
 /// Fills what the events of a shop share. False, with an error line, when the shop or the source has no text.
 template <class Data>
-bool AddShopParameters(Data& data, Facade::EShopType shopType, Facade::EShopSource shopSource, const std::string& operation) {
+bool AddShopParameters(Data& data, Facade::EShopType shopType, Facade::EShopSource shopSource,
+                       const std::string& operation) {
     if (!RequireText(_sShopTypeParamValues, shopType, operation + ": Invalid shopType", data.shopID) ||
         !RequireText(_sShopSourceParamValues, shopSource, operation + ": Invalid shopSource", data.shopSource)) {
         return false;
@@ -127,7 +125,8 @@ void ProjectAnalyticsFacade::OnRewardCollected(Rewards::ERewardSourceType reward
     Text itemType;
     if (!RequireText(_sRewardCollectedTypeParamValues, rewardSource, INVALID_SOURCE, data.rewardType) ||
         !RequireText(_sAchievementSourceParamValues, rewardSource, INVALID_SOURCE, data.achievementSource) ||
-        !RequireText(_sRewardCollectedItemTypeParamValues, reward->_pRewardItemType(), "OnRewardCollected: Invalid reward item type", itemType)) {
+        !RequireText(_sRewardCollectedItemTypeParamValues, reward->_pRewardItemType(),
+                     "OnRewardCollected: Invalid reward item type", itemType)) {
         return;
     }
     const std::string label = LabelOf(*reward);
@@ -156,27 +155,33 @@ void ProjectAnalyticsFacade::OnShopClicked(EShopType shopType, EShopSource shopS
     }
 }
 
-void ProjectAnalyticsFacade::OnPurchasePowerUpUnlock(EShopSource shopSource, MetaPowerUp::EType powerUpType, const PurchaseCost& purchaseCost) {
+void ProjectAnalyticsFacade::OnPurchasePowerUpUnlock(EShopSource shopSource, MetaPowerUp::EType powerUpType,
+                                                     const PurchaseCost& purchaseCost) {
     OnPurchaseItem(EShopType::SHOP_POWERUPS, shopSource, "Power_Up_Unlock", EnumName(powerUpType), purchaseCost);
 }
 
-void ProjectAnalyticsFacade::OnPurchasePowerUpUpgrade(EShopSource shopSource, MetaPowerUp::EType powerUpType, const PurchaseCost& purchaseCost) {
+void ProjectAnalyticsFacade::OnPurchasePowerUpUpgrade(EShopSource shopSource, MetaPowerUp::EType powerUpType,
+                                                      const PurchaseCost& purchaseCost) {
     OnPurchaseItem(EShopType::SHOP_POWERUPS, shopSource, "Power_Up_Upgrade", EnumName(powerUpType), purchaseCost);
 }
 
-void ProjectAnalyticsFacade::OnPurchaseWeaponBriefcase(EShopSource shopSource, eWeaponCategoryType weaponCategory, const PurchaseCost& purchaseCost) {
+void ProjectAnalyticsFacade::OnPurchaseWeaponBriefcase(EShopSource shopSource, eWeaponCategoryType weaponCategory,
+                                                       const PurchaseCost& purchaseCost) {
     OnPurchaseItem(EShopType::ARMOURY, shopSource, "Weapon_Briefcase", EnumName(weaponCategory), purchaseCost);
 }
 
-void ProjectAnalyticsFacade::OnPurchaseRunMissionBoost(EShopSource shopSource, MetaBoost::EType boostType, const PurchaseCost& purchaseCost) {
+void ProjectAnalyticsFacade::OnPurchaseRunMissionBoost(EShopSource shopSource, MetaBoost::EType boostType,
+                                                       const PurchaseCost& purchaseCost) {
     OnPurchaseItem(EShopType::BOOSTS, shopSource, "Boost", EnumName(boostType), purchaseCost);
 }
 
-void ProjectAnalyticsFacade::OnPurchaseItem(EShopType shopType, EShopSource shopSource, const std::string& itemType, const std::string& itemName, const PurchaseCost& purchaseCost) {
+void ProjectAnalyticsFacade::OnPurchaseItem(EShopType shopType, EShopSource shopSource, const std::string& itemType,
+                                            const std::string& itemName, const PurchaseCost& purchaseCost) {
     TransactionData data;
     VirtualCurrency price;
     if (!AddShopParameters(data, shopType, shopSource, "OnPurchaseItem") ||
-        !RequireText(_sProductVirtualCurrencyTypeParamValues, purchaseCost._pType(), "OnPurchaseItem: Invalid purchase cost type", price.virtualCurrencyType)) {
+        !RequireText(_sProductVirtualCurrencyTypeParamValues, purchaseCost._pType(),
+                     "OnPurchaseItem: Invalid purchase cost type", price.virtualCurrencyType)) {
         return;
     }
     price.virtualCurrencyName = FindText(_sProductVirtualCurrencyNameParamValues, purchaseCost._pType());

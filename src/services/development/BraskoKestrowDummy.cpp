@@ -36,12 +36,23 @@ bool CheckNotShowing(bool isShowing, std::string_view what) {
 } // namespace
 
 ENGINE_DESCRIBE(BraskoKestrowDummy, type) {
-    type.Field("_checkConsentDelaySecs", &BraskoKestrowDummy::_checkConsentDelaySecs).Field("_rewardAdLengthSecs", &BraskoKestrowDummy::_rewardAdLengthSecs).Field("_rewardAdPrepareSecs", &BraskoKestrowDummy::_rewardAdPrepareSecs).Field("_interstitialAdLengthSecs", &BraskoKestrowDummy::_interstitialAdLengthSecs).Field("_interstitialAdIntervalSecs", &BraskoKestrowDummy::_interstitialAdIntervalSecs).Field("_abTestEnabled", &BraskoKestrowDummy::_abTestEnabled).Field("_abTestGroupDelaySecs", &BraskoKestrowDummy::_abTestGroupDelaySecs).Field("_abTestDebugGroup", &BraskoKestrowDummy::_abTestDebugGroup);
+    type.Field("_checkConsentDelaySecs", &BraskoKestrowDummy::_checkConsentDelaySecs)
+        .Field("_rewardAdLengthSecs", &BraskoKestrowDummy::_rewardAdLengthSecs)
+        .Field("_rewardAdPrepareSecs", &BraskoKestrowDummy::_rewardAdPrepareSecs)
+        .Field("_interstitialAdLengthSecs", &BraskoKestrowDummy::_interstitialAdLengthSecs)
+        .Field("_interstitialAdIntervalSecs", &BraskoKestrowDummy::_interstitialAdIntervalSecs)
+        .Field("_abTestEnabled", &BraskoKestrowDummy::_abTestEnabled)
+        .Field("_abTestGroupDelaySecs", &BraskoKestrowDummy::_abTestGroupDelaySecs)
+        .Field("_abTestDebugGroup", &BraskoKestrowDummy::_abTestDebugGroup);
 }
 
-bool BraskoKestrowDummy::_pIsGdprCountry() const { return Strings::Contains(Strings::ToLower(LocalisationFacade::Instance().language()), "en"); }
+bool BraskoKestrowDummy::_pIsGdprCountry() const {
+    return Strings::Contains(Strings::ToLower(LocalisationFacade::Instance().language()), "en");
+}
 
-bool BraskoKestrowDummy::_pIsOnline() const { return InternetCheckFacade::_pIsOnline(); }
+bool BraskoKestrowDummy::_pIsOnline() const {
+    return InternetCheckFacade::_pIsOnline();
+}
 
 void BraskoKestrowDummy::Setup() {
     _interstitialAdIntervalTimer = 0;
@@ -75,9 +86,13 @@ void BraskoKestrowDummy::OnGui() {
     }
 }
 
-void BraskoKestrowDummy::AddBreadcrumb(const std::string& crumb) { Log::Info("{} Breadcrumb: {}", LOG_TAG, crumb); }
+void BraskoKestrowDummy::AddBreadcrumb(const std::string& crumb) {
+    Log::Info("{} Breadcrumb: {}", LOG_TAG, crumb);
+}
 
-bool BraskoKestrowDummy::IsRewardAdReady() const { return _pIsRewardAdReady(); }
+bool BraskoKestrowDummy::IsRewardAdReady() const {
+    return _pIsRewardAdReady();
+}
 
 void BraskoKestrowDummy::ShowRewardAd(Callback<bool> onComplete) {
     if (!CheckNotShowing(_isShowingRewardAd, "reward ad")) {
@@ -136,7 +151,9 @@ void BraskoKestrowDummy::SetPrivacyConsent(bool gaveConsent) {
     Store::SetInt(SAVE_KEY_CONSENT, gaveConsent ? 1 : 0);
 }
 
-std::optional<bool> BraskoKestrowDummy::GetPrivacyConsent() const { return _gaveConsent; }
+std::optional<bool> BraskoKestrowDummy::GetPrivacyConsent() const {
+    return _gaveConsent;
+}
 
 void BraskoKestrowDummy::ClearPrivacyData() {
     Log::Info("{} ClearPrivacyData", LOG_TAG);
@@ -144,7 +161,9 @@ void BraskoKestrowDummy::ClearPrivacyData() {
     Store::DeleteKey(SAVE_KEY_CONSENT);
 }
 
-bool BraskoKestrowDummy::ShouldShowPrivacySettings() const { return _pIsGdprCountry(); }
+bool BraskoKestrowDummy::ShouldShowPrivacySettings() const {
+    return _pIsGdprCountry();
+}
 
 void BraskoKestrowDummy::ShowRateUs() {
     if (CheckNotShowing(_isShowingRateUs, "rate us")) {
@@ -164,9 +183,13 @@ Routine BraskoKestrowDummy::WaitForMoreApps(Callback<> onComplete) {
     onComplete();
 }
 
-void BraskoKestrowDummy::LoginToGPGS() { BraskoOstraSocialFacade::SignIn({this, [this] { OnGPGSLogin.Raise(IsLoggedinToGPGS()); }}); }
+void BraskoKestrowDummy::LoginToGPGS() {
+    BraskoOstraSocialFacade::SignIn({this, [this] { OnGPGSLogin.Raise(IsLoggedinToGPGS()); }});
+}
 
-bool BraskoKestrowDummy::IsLoggedinToGPGS() const { return BraskoOstraSocialFacade::_pIsSignedIn(); }
+bool BraskoKestrowDummy::IsLoggedinToGPGS() const {
+    return BraskoOstraSocialFacade::_pIsSignedIn();
+}
 
 void BraskoKestrowDummy::LogoutFromGPGS() {
     BraskoOstraSocialFacade::SignOut();
@@ -208,7 +231,8 @@ void BraskoKestrowDummy::LogCustomEvent(const std::string& eventId, const Json& 
         return value.is_string() ? value.get<std::string>() : value.dump();
     };
     Log::Info("{} EventId: {}", LOG_TAG, eventId);
-    Log::Info("{} EventData: {}", LOG_TAG, _eventDataSerializer.SerializePairs(static_cast<int>(eventData.size()), getKey, getValue));
+    Log::Info("{} EventData: {}", LOG_TAG,
+              _eventDataSerializer.SerializePairs(static_cast<int>(eventData.size()), getKey, getValue));
 }
 
 void BraskoKestrowDummy::CheckAbTestGroup() {

@@ -10,7 +10,11 @@ constexpr float ALMOST_A_SECOND = 0.999f;
 } // namespace
 
 ENGINE_DESCRIBE(BraskoKestrowDummyOverlay, type) {
-    type.Field("_titleText", &BraskoKestrowDummyOverlay::_titleText).Field("_bodyText", &BraskoKestrowDummyOverlay::_bodyText).Field("_buttons", &BraskoKestrowDummyOverlay::_buttons).Field("_buttonTexts", &BraskoKestrowDummyOverlay::_buttonTexts).Method("OnButtonPressed", &BraskoKestrowDummyOverlay::OnButtonPressed);
+    type.Field("_titleText", &BraskoKestrowDummyOverlay::_titleText)
+        .Field("_bodyText", &BraskoKestrowDummyOverlay::_bodyText)
+        .Field("_buttons", &BraskoKestrowDummyOverlay::_buttons)
+        .Field("_buttonTexts", &BraskoKestrowDummyOverlay::_buttonTexts)
+        .Method("OnButtonPressed", &BraskoKestrowDummyOverlay::OnButtonPressed);
 }
 
 void BraskoKestrowDummyOverlay::OnRegisterScreen() {

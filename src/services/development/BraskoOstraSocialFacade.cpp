@@ -51,6 +51,12 @@ void BraskoOstraSocialFacade::RaiseSignedOut() {
     OnSignedOut.Raise();
 }
 
-void BraskoOstraSocialFacade::ReportAchievementProgress(const std::optional<std::string>& achievementID, double progress, const Callback<bool>& onResult) { Social::ReportProgress(achievementID, progress, onResult); }
+void BraskoOstraSocialFacade::ReportAchievementProgress(const std::optional<std::string>& achievementID,
+                                                        double progress, const Callback<bool>& onResult) {
+    Social::ReportProgress(achievementID, progress, onResult);
+}
 
-void BraskoOstraSocialFacade::ReportLeaderboardScore(const std::string& leaderboardID, std::int64_t score, const Callback<bool>& onResult) { Social::ReportScore(leaderboardID, score, onResult); }
+void BraskoOstraSocialFacade::ReportLeaderboardScore(const std::string& leaderboardID, std::int64_t score,
+                                                     const Callback<bool>& onResult) {
+    Social::ReportScore(leaderboardID, score, onResult);
+}

@@ -19,8 +19,10 @@ public:
     static void SignOut() {}
     static void RaiseSignedOut();
 
-    static void ReportAchievementProgress(const std::optional<std::string>& achievementID, double progress, const Callback<bool>& onResult = {});
-    static void ReportLeaderboardScore(const std::string& leaderboardID, std::int64_t score, const Callback<bool>& onResult = {});
+    static void ReportAchievementProgress(const std::optional<std::string>& achievementID, double progress,
+                                          const Callback<bool>& onResult = {});
+    static void ReportLeaderboardScore(const std::string& leaderboardID, std::int64_t score,
+                                       const Callback<bool>& onResult = {});
     static void ShowAchievementsUI() { Social::ShowAchievements(); }
     static void ShowLeaderboardUI() { Social::ShowLeaderboards(); }
 

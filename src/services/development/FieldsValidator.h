@@ -21,7 +21,9 @@ public:
 
     /// What is wrong with the record: nothing.
     template <class T>
-    std::string Validate(const T& /*obj*/, bool /*shouldCreateLog*/) const { return {}; }
+    std::string Validate(const T& /*obj*/, bool /*shouldCreateLog*/) const {
+        return {};
+    }
 
     const std::set<std::type_index> typesInAnalyticsNamespace;
     const std::set<std::type_index> noValidationTypes;

@@ -19,7 +19,12 @@ void DrawUntilPressed(std::string& text) {
 } // namespace
 
 ENGINE_DESCRIBE(ProjectDummySocialPlatform, type) {
-    type.Field("_userName", &ProjectDummySocialPlatform::_userName).Field("_userId", &ProjectDummySocialPlatform::_userId).Field("_isUnderAge", &ProjectDummySocialPlatform::_isUnderAge).Field("_isAuthenticated", &ProjectDummySocialPlatform::_isAuthenticated).Field("_notificationRectNorm", &ProjectDummySocialPlatform::_notificationRectNorm).Field("_notificationShowForSecs", &ProjectDummySocialPlatform::_notificationShowForSecs);
+    type.Field("_userName", &ProjectDummySocialPlatform::_userName)
+        .Field("_userId", &ProjectDummySocialPlatform::_userId)
+        .Field("_isUnderAge", &ProjectDummySocialPlatform::_isUnderAge)
+        .Field("_isAuthenticated", &ProjectDummySocialPlatform::_isAuthenticated)
+        .Field("_notificationRectNorm", &ProjectDummySocialPlatform::_notificationRectNorm)
+        .Field("_notificationShowForSecs", &ProjectDummySocialPlatform::_notificationShowForSecs);
 }
 
 void ProjectDummySocialPlatform::OnCreate() {
@@ -46,15 +51,20 @@ void ProjectDummySocialPlatform::OnGui() {
     if (!_notifications.empty()) {
         const Vector2 screen = Display::Size();
         const Rect& share = _notificationRectNorm;
-        Gui::Button({share.x * screen.x, share.y * screen.y, share.width * screen.x, share.height * screen.y}, _notifications.front());
+        Gui::Button({share.x * screen.x, share.y * screen.y, share.width * screen.x, share.height * screen.y},
+                    _notifications.front());
     }
     DrawUntilPressed(_achievementsText);
     DrawUntilPressed(_leaderboardText);
 }
 
-std::int64_t ProjectDummySocialPlatform::_pUserScore() const { return PlayerPrefsUtils::GetLong(SAVE_KEY_USER_SCORE); }
+std::int64_t ProjectDummySocialPlatform::_pUserScore() const {
+    return PlayerPrefsUtils::GetLong(SAVE_KEY_USER_SCORE);
+}
 
-void ProjectDummySocialPlatform::_pUserScore(std::int64_t score) { PlayerPrefsUtils::SetLong(SAVE_KEY_USER_SCORE, score); }
+void ProjectDummySocialPlatform::_pUserScore(std::int64_t score) {
+    PlayerPrefsUtils::SetLong(SAVE_KEY_USER_SCORE, score);
+}
 
 void ProjectDummySocialPlatform::AddNotification(const std::string& text) {
     if (_notifications.empty()) {
@@ -69,7 +79,8 @@ std::string ProjectDummySocialPlatform::GetAchievementsProgressReport() const {
     }
     std::string report = "Achievements:\n";
     for (const Ref<MetaMission>& mission : MetaMissionManager::_pAchievementMissions()) {
-        report += fmt::format("{}: {}%\n", EnumName(mission->_pAchievementId()), Strings::Fixed(mission->_pProgressPercent()));
+        report += fmt::format("{}: {}%\n", EnumName(mission->_pAchievementId()),
+                              Strings::Fixed(mission->_pProgressPercent()));
     }
     return report;
 }
@@ -85,6 +96,10 @@ std::string ProjectDummySocialPlatform::GetLeaderboardText() const {
     return text;
 }
 
-void ProjectDummySocialPlatform::DebugLogAchievementsProgress() const { Log::Info(_achievementsText.empty() ? GetAchievementsProgressReport() : _achievementsText); }
+void ProjectDummySocialPlatform::DebugLogAchievementsProgress() const {
+    Log::Info(_achievementsText.empty() ? GetAchievementsProgressReport() : _achievementsText);
+}
 
-void ProjectDummySocialPlatform::DebugLogLeaderboard() const { Log::Info(_leaderboardText.empty() ? GetLeaderboardText() : _leaderboardText); }
+void ProjectDummySocialPlatform::DebugLogLeaderboard() const {
+    Log::Info(_leaderboardText.empty() ? GetLeaderboardText() : _leaderboardText);
+}

@@ -9,11 +9,15 @@ namespace {
 
 constexpr const char* LOG_TAG = "[ProjectGameServicesFacade] ";
 
-BraskoKestrowFacade& Publisher() { return *BraskoKestrowFacade::_pInstance(); }
+BraskoKestrowFacade& Publisher() {
+    return *BraskoKestrowFacade::_pInstance();
+}
 
 } // namespace
 
-ENGINE_DESCRIBE(ProjectGameServicesFacade, type) { type.Field("_data", &ProjectGameServicesFacade::_data); }
+ENGINE_DESCRIBE(ProjectGameServicesFacade, type) {
+    type.Field("_data", &ProjectGameServicesFacade::_data);
+}
 
 void ProjectGameServicesFacade::OnCreate() {
     if (_instance) {
@@ -33,12 +37,17 @@ void ProjectGameServicesFacade::OnStartInitialising() {
 void ProjectGameServicesFacade::Init() {
     ReportAchievementMissionsProgress();
     ScoreManager::_OnPlayerXpChanged.Subscribe(this, &ProjectGameServicesFacade::OnPlayerXpChanged);
-    MetaMissionManager::_OnAchievementMissionSaved.Subscribe(this, &ProjectGameServicesFacade::OnAchievementMissionSaved);
+    MetaMissionManager::_OnAchievementMissionSaved.Subscribe(this,
+                                                             &ProjectGameServicesFacade::OnAchievementMissionSaved);
 }
 
-bool ProjectGameServicesFacade::_pIsLoggedInGPGS() const { return Publisher()._pIsLoggedInToGPGS(); }
+bool ProjectGameServicesFacade::_pIsLoggedInGPGS() const {
+    return Publisher()._pIsLoggedInToGPGS();
+}
 
-Ref<ProjectGameServicesData> ProjectGameServicesFacade::_pData() const { return _data; }
+Ref<ProjectGameServicesData> ProjectGameServicesFacade::_pData() const {
+    return _data;
+}
 
 void ProjectGameServicesFacade::LogInGPGS(Callback<> onResult) {
     if (_pIsLoggedInGPGS()) {
@@ -62,9 +71,13 @@ void ProjectGameServicesFacade::LogOutGPGS(Callback<> onResult) {
     }
 }
 
-void ProjectGameServicesFacade::ShowAchievementsUI() { Publisher().ShowAchievements(); }
+void ProjectGameServicesFacade::ShowAchievementsUI() {
+    Publisher().ShowAchievements();
+}
 
-void ProjectGameServicesFacade::ShowLeaderboardUI() { Publisher().ShowLeaderboard(); }
+void ProjectGameServicesFacade::ShowLeaderboardUI() {
+    Publisher().ShowLeaderboard();
+}
 
 void ProjectGameServicesFacade::ReportAchievementMissionsProgress() {
     for (const Ref<MetaMission>& mission : MetaMissionManager::_pAchievementMissions()) {
@@ -80,7 +93,8 @@ void ProjectGameServicesFacade::ReportAchievementMissionProgress(MetaMission& mi
     }
     Achievements achievement{};
     if (!_data->TryGetKestrowAchievementID(mission._pAchievementId(), achievement)) {
-        Log::Error("{}ReportAchievementMissionProgress: No Kestrow achievement ID for project achievement ID: {}", LOG_TAG, EnumName(mission._pAchievementId()));
+        Log::Error("{}ReportAchievementMissionProgress: No Kestrow achievement ID for project achievement ID: {}",
+                   LOG_TAG, EnumName(mission._pAchievementId()));
         return;
     }
     if (Publisher().ReportAchievementProgress(achievement, mission._pProgressPercent()) && mission._pIsClaimable()) {
@@ -96,4 +110,6 @@ void ProjectGameServicesFacade::OnAchievementMissionSaved(const std::string& mis
     }
 }
 
-void ProjectGameServicesFacade::OnPlayerXpChanged() { Publisher().SetPlayerScore(ScoreManager::_pPlayerXp()); }
+void ProjectGameServicesFacade::OnPlayerXpChanged() {
+    Publisher().SetPlayerScore(ScoreManager::_pPlayerXp());
+}

@@ -18,7 +18,9 @@ void LocalPushNotificationFacade::OnAppPause(bool isPaused) {
     }
 }
 
-bool LocalPushNotificationFacade::AreAndroidNotificationsEnabled() const { return AndroidFacade::AreNotificationsEnabled(); }
+bool LocalPushNotificationFacade::AreAndroidNotificationsEnabled() const {
+    return AndroidFacade::AreNotificationsEnabled();
+}
 
 void LocalPushNotificationFacade::EnablePushNotifications() {
     if (!AreNotificationsEnabled()) {
@@ -26,16 +28,34 @@ void LocalPushNotificationFacade::EnablePushNotifications() {
     }
 }
 
-void LocalPushNotificationFacade::OpenAndroidNotificationSettingsPage() { AndroidFacade::RequestSettingsApp_AppNotification(CrenthBuildInfo::_pBundleId(), nullptr); }
+void LocalPushNotificationFacade::OpenAndroidNotificationSettingsPage() {
+    AndroidFacade::RequestSettingsApp_AppNotification(CrenthBuildInfo::_pBundleId(), nullptr);
+}
 
-void LocalPushNotificationFacade::ScheduleNotification(int seconds, const std::string& title, const std::string& body, Color smallIconColor, const std::string& smallIcon, const std::string& largeIcon, const std::string& callbackData) {
+void LocalPushNotificationFacade::ScheduleNotification(int seconds, const std::string& title, const std::string& body,
+                                                       Color smallIconColor, const std::string& smallIcon,
+                                                       const std::string& largeIcon, const std::string& callbackData) {
     if (!AreNotificationsEnabled()) {
         return;
     }
-    Notifications::Schedule({.id = Notifications::NewId(), .delay = TimeSpan::FromSeconds(seconds), .title = title, .message = body, .ticker = body, .hasSound = true, .hasVibration = true, .hasLight = true, .isExact = true, .smallIcon = smallIcon, .smallIconColor = smallIconColor, .largeIcon = largeIcon, .data = callbackData});
+    Notifications::Schedule({.id = Notifications::NewId(),
+                             .delay = TimeSpan::FromSeconds(seconds),
+                             .title = title,
+                             .message = body,
+                             .ticker = body,
+                             .hasSound = true,
+                             .hasVibration = true,
+                             .hasLight = true,
+                             .isExact = true,
+                             .smallIcon = smallIcon,
+                             .smallIconColor = smallIconColor,
+                             .largeIcon = largeIcon,
+                             .data = callbackData});
 }
 
-void LocalPushNotificationFacade::ScheduleBasicNotification(int seconds, const std::string& body) { ScheduleNotification(seconds, "", body, ICON_COLOR, TRAY_ICON, "", ""); }
+void LocalPushNotificationFacade::ScheduleBasicNotification(int seconds, const std::string& body) {
+    ScheduleNotification(seconds, "", body, ICON_COLOR, TRAY_ICON, "", "");
+}
 
 bool LocalPushNotificationFacade::_pWasLaunchedViaNotification() {
     if (!_wasLaunchedViaNotification.has_value()) {
@@ -69,10 +89,12 @@ void LocalPushNotificationFacade::AddDebugMenu() {
         menu->AddButton(text, {this, pressAndRefresh});
     };
     const auto scheduleIn = [this](int seconds) {
-        ScheduleNotification(seconds, "Notification title text", "Notification body text", ICON_COLOR, TRAY_ICON, APP_ICON, "");
+        ScheduleNotification(seconds, "Notification title text", "Notification body text", ICON_COLOR, TRAY_ICON,
+                             APP_ICON, "");
     };
     const auto info = [] {
-        return fmt::format("\nLocal Notification Facade:\n\nHas notification permission? [{}]", Strings::FromBool(AndroidFacade::AreNotificationsEnabled()));
+        return fmt::format("\nLocal Notification Facade:\n\nHas notification permission? [{}]",
+                           Strings::FromBool(AndroidFacade::AreNotificationsEnabled()));
     };
 
     page->AddInfoTextFunction(info, true);

@@ -23,7 +23,9 @@ public:
     void OpenAndroidNotificationSettingsPage();
 
     /// These do nothing while notifications are not allowed.
-    void ScheduleNotification(int seconds, const std::string& title, const std::string& body, Color smallIconColor, const std::string& smallIcon, const std::string& largeIcon, const std::string& callbackData);
+    void ScheduleNotification(int seconds, const std::string& title, const std::string& body, Color smallIconColor,
+                              const std::string& smallIcon, const std::string& largeIcon,
+                              const std::string& callbackData);
     void ScheduleBasicNotification(int seconds, const std::string& body);
     void CancelAllNotifications() { Notifications::CancelAll(); }
 

@@ -17,15 +17,23 @@ namespace {
 constexpr int SECONDS_PER_HOUR = 3600;
 
 /// Never creates one.
-Ref<LocalPushNotificationFacade> FindFacade() { return LocalPushNotificationFacade::_pExists() ? LocalPushNotificationFacade::_pInstance() : nullptr; }
+Ref<LocalPushNotificationFacade> FindFacade() {
+    return LocalPushNotificationFacade::_pExists() ? LocalPushNotificationFacade::_pInstance() : nullptr;
+}
 
 } // namespace
 
 ENGINE_DESCRIBE(ProjectNotifications::NotificationData, type) {
-    type.Field("_type", &NotificationData::_type).Field("_titleNode", &NotificationData::_titleNode).Field("_bodyNode", &NotificationData::_bodyNode).Field("_hours", &NotificationData::_hours).Field("_typeTrackingId", &NotificationData::_typeTrackingId);
+    type.Field("_type", &NotificationData::_type)
+        .Field("_titleNode", &NotificationData::_titleNode)
+        .Field("_bodyNode", &NotificationData::_bodyNode)
+        .Field("_hours", &NotificationData::_hours)
+        .Field("_typeTrackingId", &NotificationData::_typeTrackingId);
 }
 
-ENGINE_DESCRIBE(ProjectNotifications, type) { type.Field("_notifications", &ProjectNotifications::_notifications); }
+ENGINE_DESCRIBE(ProjectNotifications, type) {
+    type.Field("_notifications", &ProjectNotifications::_notifications);
+}
 
 void ProjectNotifications::OnCreate() {
     if (!_instance) {
@@ -123,7 +131,9 @@ void ProjectNotifications::ScheduleNotification(ENotificationType type, int hour
         return;
     }
     const int hours = hoursOverride != 0 ? hoursOverride : row->_hours;
-    facade->ScheduleNotification(hours * SECONDS_PER_HOUR, Localise(row->_titleNode), Localise(row->_bodyNode), LocalPushNotificationFacade::ICON_COLOR, LocalPushNotificationFacade::TRAY_ICON, LocalPushNotificationFacade::APP_ICON, std::to_string(static_cast<int>(type)));
+    facade->ScheduleNotification(hours * SECONDS_PER_HOUR, Localise(row->_titleNode), Localise(row->_bodyNode),
+                                 LocalPushNotificationFacade::ICON_COLOR, LocalPushNotificationFacade::TRAY_ICON,
+                                 LocalPushNotificationFacade::APP_ICON, std::to_string(static_cast<int>(type)));
 }
 
 void ProjectNotifications::CancelNotifications() {
@@ -132,7 +142,9 @@ void ProjectNotifications::CancelNotifications() {
     }
 }
 
-const ProjectNotifications::NotificationData* ProjectNotifications::GetNotificationData(ENotificationType type) const { return FindRow(_notifications, &NotificationData::_type, type); }
+const ProjectNotifications::NotificationData* ProjectNotifications::GetNotificationData(ENotificationType type) const {
+    return FindRow(_notifications, &NotificationData::_type, type);
+}
 
 bool ProjectNotifications::WasLaunchedViaNotification(std::string& notificationTypeTrackingId) {
     notificationTypeTrackingId.clear();

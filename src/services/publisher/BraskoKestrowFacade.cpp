@@ -123,13 +123,21 @@ bool BraskoKestrowFacade::CheckBackend(const std::string& crumb) {
     return true;
 }
 
-bool BraskoKestrowFacade::_pIsRewardAdReady() const { return _backend && _backend->IsRewardAdReady(); }
+bool BraskoKestrowFacade::_pIsRewardAdReady() const {
+    return _backend && _backend->IsRewardAdReady();
+}
 
-bool BraskoKestrowFacade::_pShouldShowPrivacySettings() const { return _backend && _backend->ShouldShowPrivacySettings(); }
+bool BraskoKestrowFacade::_pShouldShowPrivacySettings() const {
+    return _backend && _backend->ShouldShowPrivacySettings();
+}
 
-bool BraskoKestrowFacade::_pIsLoggedInToGPGS() const { return _backend && _backend->IsLoggedinToGPGS(); }
+bool BraskoKestrowFacade::_pIsLoggedInToGPGS() const {
+    return _backend && _backend->IsLoggedinToGPGS();
+}
 
-void BraskoKestrowFacade::AddBreadcrumb(const std::string& crumb) { CheckBackend(crumb); }
+void BraskoKestrowFacade::AddBreadcrumb(const std::string& crumb) {
+    CheckBackend(crumb);
+}
 
 void BraskoKestrowFacade::ShowRewardAd(Callback<bool> onComplete) {
     AddBreadcrumb("ShowRewardAd");
@@ -154,7 +162,9 @@ void BraskoKestrowFacade::SetPrivacyConsent(bool gaveConsent) {
     }
 }
 
-bool BraskoKestrowFacade::GetPrivacyConsent() const { return _backend && _backend->GetPrivacyConsent().value_or(false); }
+bool BraskoKestrowFacade::GetPrivacyConsent() const {
+    return _backend && _backend->GetPrivacyConsent().value_or(false);
+}
 
 void BraskoKestrowFacade::ClearPrivacyData() {
     if (CheckBackend()) {
@@ -218,7 +228,9 @@ void BraskoKestrowFacade::ShowLeaderboard() {
 
 void BraskoKestrowFacade::AddDebugMenu() {
     const auto page = std::make_shared<BraskoDebugMenu>("BraskoKestrow");
-    page->AddInfoTextFunction([] { return fmt::format("AbTest: {0}\nAbTestGroup: {1}", _instance->_abTestId, _instance->_abTestGroup); }, true);
+    page->AddInfoTextFunction(
+        [] { return fmt::format("AbTest: {0}\nAbTestGroup: {1}", _instance->_abTestId, _instance->_abTestGroup); },
+        true);
     page->AddButton("RewardAd", {this, [this] { ShowRewardAd(); }});
     page->AddButton("Interstitial", {this, [this] { ShowInterstitialAd("TestInterstitial"); }});
     page->AddButton([] { return std::string(_instance->GetPrivacyConsent() ? "RemoveConsent" : "GiveConsent"); },

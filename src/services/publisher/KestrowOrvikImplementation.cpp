@@ -37,16 +37,19 @@ void KestrowOrvikImplementation::Setup() {
 
 void KestrowOrvikImplementation::SubscribeToOrvikEvents() {
     QexCore::PauseGameMusicEvent.Subscribe(this, &KestrowOrvikImplementation::OnPauseGameMusicEvent);
-    QexPrivacySettings::OnRemoteConsentModeReadyEvent.Subscribe(this, &KestrowOrvikImplementation::OnRemoteConsentModeReadyEvent);
+    QexPrivacySettings::OnRemoteConsentModeReadyEvent.Subscribe(
+        this, &KestrowOrvikImplementation::OnRemoteConsentModeReadyEvent);
     QexPromotion::ReadyEvent.Subscribe(this, &KestrowOrvikImplementation::QexPromotion_ReadyEvent);
     OrvikSocialService::OnGPGSLogin.Subscribe(this, [this](bool success) { OnGPGSLogin.Raise(success); });
     OrvikSocialService::OnGPGSLogout.Subscribe(this, [this] { OnGPGSLogout.Raise(); });
-    abTest->OnAbTestGroupReceived.Subscribe(this, [this](const std::string& group) { OnAbTestGroupReceived.Raise(group); });
+    abTest->OnAbTestGroupReceived.Subscribe(this,
+                                            [this](const std::string& group) { OnAbTestGroupReceived.Raise(group); });
 }
 
 void KestrowOrvikImplementation::OnRemoteConsentModeReadyEvent(ConsentFormType consentFormType) {
     Log::Info("OnRemoteConsentModeReadyEvent");
-    OnGDPRConsentFormReadyEvent.Raise(consentFormType == ConsentFormType::ANY || consentFormType == ConsentFormType::NO_PURCHASE);
+    OnGDPRConsentFormReadyEvent.Raise(consentFormType == ConsentFormType::ANY ||
+                                      consentFormType == ConsentFormType::NO_PURCHASE);
 }
 
 void KestrowOrvikImplementation::OnPauseGameMusicEvent(bool shouldMute) {
@@ -58,17 +61,24 @@ void KestrowOrvikImplementation::OnPauseGameMusicEvent(bool shouldMute) {
             sound->SetMusicMutedWithoutSaving(shouldMute);
         }
     } catch (const EmptyRefError&) {
-        Log::Error("{0} OnPauseGameMusicEvent: Trying to pause game music when SoundFacade is not initialized", LOG_TAG);
+        Log::Error("{0} OnPauseGameMusicEvent: Trying to pause game music when SoundFacade is not initialized",
+                   LOG_TAG);
     } catch (const std::exception& failure) {
         Log::Error("{0} OnPauseGameMusicEvent: Unknown exception caught. Description:  {1}", LOG_TAG, failure.what());
     }
 }
 
-void KestrowOrvikImplementation::AddBreadcrumb(const std::string& crumb) { QexCrashTool::AddBreadCrumb(crumb); }
+void KestrowOrvikImplementation::AddBreadcrumb(const std::string& crumb) {
+    QexCrashTool::AddBreadCrumb(crumb);
+}
 
-bool KestrowOrvikImplementation::IsRewardAdReady() const { return QexRewardedAds::IsReady(); }
+bool KestrowOrvikImplementation::IsRewardAdReady() const {
+    return QexRewardedAds::IsReady();
+}
 
-void KestrowOrvikImplementation::ShowRewardAd(Callback<bool> onComplete) { QexRewardedAds::Show("rvLocation", std::move(onComplete)); }
+void KestrowOrvikImplementation::ShowRewardAd(Callback<bool> onComplete) {
+    QexRewardedAds::Show("rvLocation", std::move(onComplete));
+}
 
 bool KestrowOrvikImplementation::ShowInterstitialAd(const std::string& location, Callback<> onComplete) {
     Log::Info("{}ShowInterstitialAd -> location = {}", LOG_TAG, location);
@@ -92,11 +102,17 @@ std::optional<bool> KestrowOrvikImplementation::GetPrivacyConsent() const {
     }
 }
 
-void KestrowOrvikImplementation::ClearPrivacyData() { QexPrivacySettings::ForgetUser(); }
+void KestrowOrvikImplementation::ClearPrivacyData() {
+    QexPrivacySettings::ForgetUser();
+}
 
-bool KestrowOrvikImplementation::ShouldShowPrivacySettings() const { return GetPrivacyConsent().has_value(); }
+bool KestrowOrvikImplementation::ShouldShowPrivacySettings() const {
+    return GetPrivacyConsent().has_value();
+}
 
-void KestrowOrvikImplementation::ShowRateUs() { QexRateUs::Button(); }
+void KestrowOrvikImplementation::ShowRateUs() {
+    QexRateUs::Button();
+}
 
 void KestrowOrvikImplementation::ShowMoreApps(Callback<> onComplete) {
     if (QexPromotion::IsReady()) {
@@ -104,16 +120,30 @@ void KestrowOrvikImplementation::ShowMoreApps(Callback<> onComplete) {
     }
 }
 
-void KestrowOrvikImplementation::LoginToGPGS() { OrvikSocialService::Instance().LoginToGPGS(); }
+void KestrowOrvikImplementation::LoginToGPGS() {
+    OrvikSocialService::Instance().LoginToGPGS();
+}
 
-bool KestrowOrvikImplementation::IsLoggedinToGPGS() const { return OrvikSocialService::Instance().IsLoggedinToGPGS(); }
+bool KestrowOrvikImplementation::IsLoggedinToGPGS() const {
+    return OrvikSocialService::Instance().IsLoggedinToGPGS();
+}
 
-void KestrowOrvikImplementation::LogoutFromGPGS() { OrvikSocialService::Instance().LogoutFromGPGS(); }
+void KestrowOrvikImplementation::LogoutFromGPGS() {
+    OrvikSocialService::Instance().LogoutFromGPGS();
+}
 
-bool KestrowOrvikImplementation::ReportProgress(Achievements achievement, double progress) { return OrvikSocialService::Instance().ReportProgress(achievement, progress); }
+bool KestrowOrvikImplementation::ReportProgress(Achievements achievement, double progress) {
+    return OrvikSocialService::Instance().ReportProgress(achievement, progress);
+}
 
-void KestrowOrvikImplementation::ShowAchievements() { OrvikSocialService::Instance().ShowAchievements(); }
+void KestrowOrvikImplementation::ShowAchievements() {
+    OrvikSocialService::Instance().ShowAchievements();
+}
 
-void KestrowOrvikImplementation::SetPlayerScore(std::int64_t score) { OrvikSocialService::Instance().SetPlayerScore(score); }
+void KestrowOrvikImplementation::SetPlayerScore(std::int64_t score) {
+    OrvikSocialService::Instance().SetPlayerScore(score);
+}
 
-void KestrowOrvikImplementation::ShowLeaderboard() { OrvikSocialService::Instance().ShowLeaderboard(); }
+void KestrowOrvikImplementation::ShowLeaderboard() {
+    OrvikSocialService::Instance().ShowLeaderboard();
+}

@@ -4,7 +4,8 @@
 #include "services/publisher/BraskoKestrowFacade.h"
 
 ENGINE_DESCRIBE(Screen_GDPRConsent, type) {
-    type.Method("OnYesPressed", &Screen_GDPRConsent::OnYesPressed).Method("OnNoPressed", &Screen_GDPRConsent::OnNoPressed);
+    type.Method("OnYesPressed", &Screen_GDPRConsent::OnYesPressed)
+        .Method("OnNoPressed", &Screen_GDPRConsent::OnNoPressed);
 }
 
 void Screen_GDPRConsent::OnRegisterScreen() {
@@ -34,4 +35,6 @@ void Screen_GDPRConsent::OnNoPressed() {
     OnChoiceMade();
 }
 
-void Screen_GDPRConsent::OnChoiceMade() { std::exchange(_pOnNextChoiceMade, {}).Raise(); }
+void Screen_GDPRConsent::OnChoiceMade() {
+    std::exchange(_pOnNextChoiceMade, {}).Raise();
+}

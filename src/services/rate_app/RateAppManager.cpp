@@ -2,8 +2,8 @@
 
 #include "foundation/storage/PlayerPrefsUtils.h"
 #include "foundation/storage/PlayerPrefsValue.h"
-#include "frontend/settings/ScreenLayer_RateApp.h"
 #include "frontend/rewards/Screen_OpenCase.h"
+#include "frontend/settings/ScreenLayer_RateApp.h"
 #include "meta/heroines/MetaKyrelManager.h"
 #include "run/score/ScoreManager.h"
 #include "services/publisher/BraskoKestrowFacade.h"
@@ -14,12 +14,16 @@ namespace {
 
 /// What is remembered of earlier offers.
 struct History {
-    PlayerPrefsValue<DateTime> lastAskedDate{RateAppManager::SAVE_KEY_LAST_ASKED, PlayerPrefsUtils::GetDateTime, PlayerPrefsUtils::SetDate, DateTime()};
+    PlayerPrefsValue<DateTime> lastAskedDate{RateAppManager::SAVE_KEY_LAST_ASKED, PlayerPrefsUtils::GetDateTime,
+                                             PlayerPrefsUtils::SetDate, DateTime()};
     PlayerPrefsValue<int> askedThisYearCount{RateAppManager::SAVE_KEY_ASKED_COUNT, Store::GetInt, Store::SetInt, 0};
-    PlayerPrefsValue<bool> hasRated{RateAppManager::SAVE_KEY_HAS_RATED, PlayerPrefsUtils::GetBool, PlayerPrefsUtils::SetBool, false};
+    PlayerPrefsValue<bool> hasRated{RateAppManager::SAVE_KEY_HAS_RATED, PlayerPrefsUtils::GetBool,
+                                    PlayerPrefsUtils::SetBool, false};
 };
 
-std::string IdOf(Ref<RewardDefinition> reward) { return reward ? reward->_pRewardId() : std::string(); }
+std::string IdOf(Ref<RewardDefinition> reward) {
+    return reward ? reward->_pRewardId() : std::string();
+}
 
 } // namespace
 
@@ -34,17 +38,29 @@ void RateAppManager::ShowRateAppUI() {
     Lasting<History>().hasRated._pValue(true);
 }
 
-std::string RateAppManager::_pNotEnjoyRewardId() { return IdOf(_rateAppSettings ? _rateAppSettings->_pNotEnjoyReward() : nullptr); }
+std::string RateAppManager::_pNotEnjoyRewardId() {
+    return IdOf(_rateAppSettings ? _rateAppSettings->_pNotEnjoyReward() : nullptr);
+}
 
-std::string RateAppManager::_pNotRateRewardId() { return IdOf(_rateAppSettings ? _rateAppSettings->_pNotRateReward() : nullptr); }
+std::string RateAppManager::_pNotRateRewardId() {
+    return IdOf(_rateAppSettings ? _rateAppSettings->_pNotRateReward() : nullptr);
+}
 
-std::string RateAppManager::_pDidRateRewardId() { return IdOf(_rateAppSettings ? _rateAppSettings->_pDidRateReward() : nullptr); }
+std::string RateAppManager::_pDidRateRewardId() {
+    return IdOf(_rateAppSettings ? _rateAppSettings->_pDidRateReward() : nullptr);
+}
 
-DateTime RateAppManager::_pLastAskedDate() { return Lasting<History>().lastAskedDate._pValue(); }
+DateTime RateAppManager::_pLastAskedDate() {
+    return Lasting<History>().lastAskedDate._pValue();
+}
 
-int RateAppManager::_pAskedThisYearCount() { return Lasting<History>().askedThisYearCount._pValue(); }
+int RateAppManager::_pAskedThisYearCount() {
+    return Lasting<History>().askedThisYearCount._pValue();
+}
 
-bool RateAppManager::_pHasRated() { return Lasting<History>().hasRated._pValue(); }
+bool RateAppManager::_pHasRated() {
+    return Lasting<History>().hasRated._pValue();
+}
 
 void RateAppManager::OnKyrelRankedUp(MetaKyrel::eType /*kyrelType*/) {
     if (_rateAppSettings && ScoreManager::_pPlayerLevel() >= _rateAppSettings->_pTrophyRoadRankMin()) {

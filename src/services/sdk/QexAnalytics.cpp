@@ -42,11 +42,13 @@ ENGINE_DESCRIBE(QexAnalytics::AnalyticsDelegate, type) {
         .Method("OnDecisionPointResponse", &AnalyticsDelegate::OnDecisionPointResponse);
 }
 
-void QexAnalytics::LogEvent(std::int64_t targets, const std::string& eventName, const Json& parameters, bool timed, bool qexInternal) {
+void QexAnalytics::LogEvent(std::int64_t targets, const std::string& eventName, const Json& parameters, bool timed,
+                            bool qexInternal) {
     IQexImpl::Get().LogEvent(targets, eventName, QexMessages::Write(parameters), timed, qexInternal);
 }
 
-bool QexAnalytics::CallDecisionPoint(const std::string& decisionPoint, const Json& parameters, OnResponse onResponse, double timeoutInSecs) {
+bool QexAnalytics::CallDecisionPoint(const std::string& decisionPoint, const Json& parameters, OnResponse onResponse,
+                                     double timeoutInSecs) {
     _onDecisionPointResponseAction = std::move(onResponse);
     if (IQexImpl::Get().RequestEngagement(decisionPoint, QexMessages::Write(parameters), timeoutInSecs)) {
         return true;
@@ -57,7 +59,9 @@ bool QexAnalytics::CallDecisionPoint(const std::string& decisionPoint, const Jso
 
 Routine QexAnalytics::CallDecisionPointResponseAction(std::string decisionPoint) {
     co_await EndOfFrame();
-    Log::Warning("QexAnalytics::CallDecisionPointResponseAction: failed to reach DDNA for decision point, calling action for {}", decisionPoint);
+    Log::Warning(
+        "QexAnalytics::CallDecisionPointResponseAction: failed to reach DDNA for decision point, calling action for {}",
+        decisionPoint);
     _onDecisionPointResponseAction.Take()(decisionPoint, nullptr);
 }
 

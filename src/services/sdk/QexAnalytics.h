@@ -27,9 +27,11 @@ public:
     /// In its place, when the SDK's message cannot be read.
     static inline Event<> OnDeltaDnaReadyUnreadableEvent;
 
-    static void LogEvent(std::int64_t targets, const std::string& eventName, const Json& parameters, bool timed, bool qexInternal);
+    static void LogEvent(std::int64_t targets, const std::string& eventName, const Json& parameters, bool timed,
+                         bool qexInternal);
     /// `onResponse` comes once; at the frame's end when the SDK refuses. The time-out is the SDK's to keep.
-    static bool CallDecisionPoint(const std::string& decisionPoint, const Json& parameters, OnResponse onResponse, double timeoutInSecs);
+    static bool CallDecisionPoint(const std::string& decisionPoint, const Json& parameters, OnResponse onResponse,
+                                  double timeoutInSecs);
 
 private:
     static Routine CallDecisionPointResponseAction(std::string decisionPoint);

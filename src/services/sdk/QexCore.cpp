@@ -35,7 +35,9 @@ class QexCore::CoreDelegate : public Component {
     void OnNewQexSession() { OnNewQexSessionEvent.Raise(); }
 };
 
-ENGINE_DESCRIBE(QexCore::CoreDelegate, type) { type.Method("OnNewQexSession", &CoreDelegate::OnNewQexSession); }
+ENGINE_DESCRIBE(QexCore::CoreDelegate, type) {
+    type.Method("OnNewQexSession", &CoreDelegate::OnNewQexSession);
+}
 
 ENGINE_DESCRIBE(QexCore::QexGameObject, type) {}
 
@@ -57,7 +59,9 @@ void QexCore::Setup() {
     _initialized = true;
 }
 
-bool QexCore::IsConnectedToTheInternet() { return IQexImpl::Get().IsConnectedToTheInternet(); }
+bool QexCore::IsConnectedToTheInternet() {
+    return IQexImpl::Get().IsConnectedToTheInternet();
+}
 
 QexCore::QexGameObject& QexCore::GameObject() {
     if (!_gameObject) {
@@ -70,7 +74,8 @@ void QexCore::QexSoundMgr::PauseGameMusic(bool pause, Caller caller) {
     _pauseRequests[caller] = pause;
     bool isHeld = false;
     for (const auto& [holder, isPausing] : _pauseRequests) {
-        Log::Info("QexSoundMgr::PauseGameMusic: current music pause dictionary entry :: {}, {}", EnumName(holder), Strings::FromBool(isPausing));
+        Log::Info("QexSoundMgr::PauseGameMusic: current music pause dictionary entry :: {}, {}", EnumName(holder),
+                  Strings::FromBool(isPausing));
         isHeld = isHeld || isPausing;
     }
     if (pause || !isHeld) {

@@ -41,12 +41,16 @@ ENGINE_DESCRIBE(QexPrivacySettings::PrivacySettingsDelegate, type) {
     type.Method("OnRemoteConsentModeReady", &PrivacySettingsDelegate::OnRemoteConsentModeReady);
 }
 
-void QexPrivacySettings::CustomConsentSetConsent(ConsentType consent) { IQexImpl::Get().SetConsent(EnumName(consent)); }
+void QexPrivacySettings::CustomConsentSetConsent(ConsentType consent) {
+    IQexImpl::Get().SetConsent(EnumName(consent));
+}
 
 QexPrivacySettings::ConsentType QexPrivacySettings::CustomConsentGetConsent() {
     return EnumFromName<ConsentType>(IQexImpl::Get().GetConsent(), IGNORE_CASE).value_or(ConsentType::UNKNOWN);
 }
 
-void QexPrivacySettings::ForgetUser() { IQexImpl::Get().ForgetUser(); }
+void QexPrivacySettings::ForgetUser() {
+    IQexImpl::Get().ForgetUser();
+}
 
 } // namespace Kestrow::QexPlugins

@@ -18,7 +18,9 @@ ENGINE_DESCRIBE(QexPromotion::PromotionDelegate, type) {
         .Method("OnPromotionClosed", &PromotionDelegate::OnPromotionClosed);
 }
 
-bool QexPromotion::IsReady() { return IQexImpl::Get().IsStandReady(); }
+bool QexPromotion::IsReady() {
+    return IQexImpl::Get().IsStandReady();
+}
 
 bool QexPromotion::ShowStand(const std::string& location, Callback<> onContinue) {
     if (!IQexImpl::Get().ShowStand(location)) {

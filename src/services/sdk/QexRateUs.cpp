@@ -13,10 +13,16 @@ namespace {
 
 void LogPopUpEvent(bool isOnline) {
     constexpr const char* EVENT_NAME = "rateUsButton";
-    constexpr std::int64_t TARGETS = AnalyticsTargets::ANALYTICS_ORVIK_INTERNAL_TARGETS | AnalyticsTargets::ANALYTICS_TARGET_DELTA_DNA | AnalyticsTargets::ANALYTICS_TARGET_FIREBASE;
+    constexpr std::int64_t TARGETS = AnalyticsTargets::ANALYTICS_ORVIK_INTERNAL_TARGETS |
+                                     AnalyticsTargets::ANALYTICS_TARGET_DELTA_DNA |
+                                     AnalyticsTargets::ANALYTICS_TARGET_FIREBASE;
     const std::string response = isOnline ? "rate" : "NA";
     Log::Info("QexRateUs::LogPopUpEvent:eventName={} response={}", EVENT_NAME, response);
-    const Json parameters = {{"showrateus", isOnline}, {"never", false}, {"later", false}, {"noInternet", !isOnline}, {"response", response}};
+    const Json parameters = {{"showrateus", isOnline},
+                             {"never", false},
+                             {"later", false},
+                             {"noInternet", !isOnline},
+                             {"response", response}};
     QexAnalytics::LogEvent(TARGETS, EVENT_NAME, parameters, /*timed=*/false, /*qexInternal=*/true);
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace Kestrow::QexPlugins {
 
 /// The SDK's way to the game's page in the store.

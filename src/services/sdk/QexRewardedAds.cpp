@@ -29,7 +29,9 @@ ENGINE_DESCRIBE(QexRewardedAds::RewardedAdsDelegate, type) {
         .Method("OnRewardedAdsClosed", &RewardedAdsDelegate::OnRewardedAdsClosed);
 }
 
-bool QexRewardedAds::IsReady() { return IQexImpl::Get().IsRewardedAdReady(); }
+bool QexRewardedAds::IsReady() {
+    return IQexImpl::Get().IsRewardedAdReady();
+}
 
 bool QexRewardedAds::Show(const std::string& location, Callback<bool> onResult) {
     if (!IQexImpl::Get().ShowRewardedAd(location)) {

@@ -45,11 +45,17 @@ void QexSocial::SignOut(Callback<> onDone) {
     }
 }
 
-bool QexSocial::IsSignedIn() { return IQexImpl::Get().IsSignedIn(); }
+bool QexSocial::IsSignedIn() {
+    return IQexImpl::Get().IsSignedIn();
+}
 
-void QexSocial::ReportProgress(const std::string& achievementId, double progress) { IQexImpl::Get().ReportProgress(achievementId, progress); }
+void QexSocial::ReportProgress(const std::string& achievementId, double progress) {
+    IQexImpl::Get().ReportProgress(achievementId, progress);
+}
 
-void QexSocial::SetPlayerScore(std::int64_t score, const std::string& leaderboardId) { IQexImpl::Get().SetPlayerScore(score, leaderboardId); }
+void QexSocial::SetPlayerScore(std::int64_t score, const std::string& leaderboardId) {
+    IQexImpl::Get().SetPlayerScore(score, leaderboardId);
+}
 
 void QexSocial::ShowLeaderboard(const std::string& leaderboardId) {
     if (CheckCanShowView()) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/canvas/RectTransform.h"
 #include "engine/Engine.h"
+#include "engine/canvas/RectTransform.h"
 
 namespace Kestrow::QexPlugins {
 

@@ -42,17 +42,24 @@ bool RequestEngagement(const std::string& decisionPoint, const std::string& /*js
     return true;
 }
 
-void LogEvent(std::int64_t /*targets*/, const std::string& name, const std::string& json, bool /*timed*/, bool /*isInternal*/) {
+void LogEvent(std::int64_t /*targets*/, const std::string& name, const std::string& json, bool /*timed*/,
+              bool /*isInternal*/) {
     Log::Info("[PublisherStandIn] Event {}: {}", name, json);
 }
 
-JavaObject CreateAnalytics() { return JavaObject("Analytics").Define("logEvent", &LogEvent).Define("requestEngagement", &RequestEngagement); }
-
-JavaObject CreateCrashTool() {
-    return JavaObject("CrashTool").Define("addBreadCrumb", [](const std::string& crumb) { Log::Info("[PublisherStandIn] Breadcrumb: {}", crumb); });
+JavaObject CreateAnalytics() {
+    return JavaObject("Analytics").Define("logEvent", &LogEvent).Define("requestEngagement", &RequestEngagement);
 }
 
-JavaObject CreateConnectivityManager() { return JavaObject("ConnectivityManager").Define("isConnectedToTheInternet", &Reachability::IsOnline); }
+JavaObject CreateCrashTool() {
+    return JavaObject("CrashTool").Define("addBreadCrumb", [](const std::string& crumb) {
+        Log::Info("[PublisherStandIn] Breadcrumb: {}", crumb);
+    });
+}
+
+JavaObject CreateConnectivityManager() {
+    return JavaObject("ConnectivityManager").Define("isConnectedToTheInternet", &Reachability::IsOnline);
+}
 
 JavaObject CreateServiceManager() {
     return JavaObject("ServiceManager")
@@ -66,11 +73,18 @@ JavaObject CreateServiceManager() {
         .Define("getSocial", &StandInAccount::CreateSocial);
 }
 
-JavaObject CreateActivity() { return JavaObject(ACTIVITY_CLASS).Define("setup", &Setup).Define("getServiceManager", &CreateServiceManager); }
+JavaObject CreateActivity() {
+    return JavaObject(ACTIVITY_CLASS).Define("setup", &Setup).Define("getServiceManager", &CreateServiceManager);
+}
 
-void OpenStorePage(const std::string& /*store*/, const OptionalText&, const OptionalText&, const JavaObject& /*activity*/) { StandInCard::Show("Store"); }
+void OpenStorePage(const std::string& /*store*/, const OptionalText&, const OptionalText&,
+                   const JavaObject& /*activity*/) {
+    StandInCard::Show("Store");
+}
 
-JavaObject CreateAppLauncher() { return JavaObject(APP_LAUNCHER_CLASS).Define("OpenAppImpl", &OpenStorePage); }
+JavaObject CreateAppLauncher() {
+    return JavaObject(APP_LAUNCHER_CLASS).Define("OpenAppImpl", &OpenStorePage);
+}
 
 } // namespace
 
@@ -79,6 +93,10 @@ void PublisherStandIn::Install() {
     JavaBridge::DefineClass(APP_LAUNCHER_CLASS).Define(JavaObject::CONSTRUCTOR, &CreateAppLauncher);
 }
 
-PublisherStandIn::Options& PublisherStandIn::GetOptions() { return Lasting<Options>(); }
+PublisherStandIn::Options& PublisherStandIn::GetOptions() {
+    return Lasting<Options>();
+}
 
-void PublisherStandIn::Send(const std::string& method, const std::string& text) { JavaBridge::SendMessage(RECEIVER, method, text); }
+void PublisherStandIn::Send(const std::string& method, const std::string& text) {
+    JavaBridge::SendMessage(RECEIVER, method, text);
+}

@@ -26,7 +26,9 @@ struct Account {
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Account, consent, isSignedIn, score, achievementPercents)
 
-fs::path AccountFile() { return Folders::Persistent() / "publisher.json"; }
+fs::path AccountFile() {
+    return Folders::Persistent() / "publisher.json";
+}
 
 Account Load() {
     std::ifstream file(AccountFile());
@@ -66,7 +68,9 @@ void Keep(T& field, const T& value) {
     }
 }
 
-void SetConsent(const std::string& consent) { Keep(Current().consent, Strings::ToLower(consent)); }
+void SetConsent(const std::string& consent) {
+    Keep(Current().consent, Strings::ToLower(consent));
+}
 
 void SignIn(bool /*force*/) {
     Keep(Current().isSignedIn, true);
@@ -83,7 +87,9 @@ void ReportProgress(const std::string& achievementId, double percent) {
     Keep(best, std::max(best, percent));
 }
 
-void SetPlayerScore(std::int64_t score, const std::string& /*leaderboardId*/) { Keep(Current().score, std::max(Current().score, score)); }
+void SetPlayerScore(std::int64_t score, const std::string& /*leaderboardId*/) {
+    Keep(Current().score, std::max(Current().score, score));
+}
 
 void ShowAchievements() {
     const Ref<StandInCard> card = StandInCard::Show("Achievements");
@@ -108,7 +114,9 @@ void ShowLeaderboard(const std::string& /*leaderboardId*/) {
 
 } // namespace
 
-bool StandInAccount::HasAnsweredConsent() { return !Current().consent.empty(); }
+bool StandInAccount::HasAnsweredConsent() {
+    return !Current().consent.empty();
+}
 
 JavaObject StandInAccount::CreatePrivacySettings() {
     return JavaObject("PrivacySettings")

@@ -12,12 +12,18 @@ struct Pacing {
     double lastAdTime = 0;
 
     void Restart() { lastAdTime = Time::PreciseRealNow(); }
-    bool IsDue() const { return Time::PreciseRealNow() - lastAdTime >= PublisherStandIn::GetOptions().interstitialIntervalSeconds; }
+    bool IsDue() const {
+        return Time::PreciseRealNow() - lastAdTime >= PublisherStandIn::GetOptions().interstitialIntervalSeconds;
+    }
 };
 
-bool CanShow() { return Reachability::IsOnline() && !ModalOverlay::IsShowing(); }
+bool CanShow() {
+    return Reachability::IsOnline() && !ModalOverlay::IsShowing();
+}
 
-bool IsRewardVideoReady() { return CanShow() && PublisherStandIn::GetOptions().isRewardVideoLoaded; }
+bool IsRewardVideoReady() {
+    return CanShow() && PublisherStandIn::GetOptions().isRewardVideoLoaded;
+}
 
 bool ShowAd(const std::string& cardName, const std::string& shownMessage, Callback<bool> onClosed) {
     const PublisherStandIn::Options& options = PublisherStandIn::GetOptions();
@@ -35,7 +41,9 @@ bool ShowAd(const std::string& cardName, const std::string& shownMessage, Callba
 }
 
 bool ShowRewardVideo(const std::string& /*location*/) {
-    const auto onClosed = [](bool wasWatched) { PublisherStandIn::Send("OnRewardedAdsClosed", fmt::format(R"({{"shouldReward":{}}})", wasWatched)); };
+    const auto onClosed = [](bool wasWatched) {
+        PublisherStandIn::Send("OnRewardedAdsClosed", fmt::format(R"({{"shouldReward":{}}})", wasWatched));
+    };
     return IsRewardVideoReady() && ShowAd("RewardVideo", "OnRewardedAdsShown", onClosed);
 }
 
@@ -58,8 +66,14 @@ void StandInAds::Setup() {
     }
 }
 
-JavaObject StandInAds::CreateRewardedAds() { return JavaObject("RewardedAds").Define("isReady", &IsRewardVideoReady).Define("show", &ShowRewardVideo); }
+JavaObject StandInAds::CreateRewardedAds() {
+    return JavaObject("RewardedAds").Define("isReady", &IsRewardVideoReady).Define("show", &ShowRewardVideo);
+}
 
-JavaObject StandInAds::CreateInterstitials() { return JavaObject("Interstitials").Define("show", &ShowInterstitial); }
+JavaObject StandInAds::CreateInterstitials() {
+    return JavaObject("Interstitials").Define("show", &ShowInterstitial);
+}
 
-JavaObject StandInAds::CreatePromotion() { return JavaObject("Promotion").Define("isStandReady", &CanShow).Define("showStand", &ShowStand); }
+JavaObject StandInAds::CreatePromotion() {
+    return JavaObject("Promotion").Define("isStandReady", &CanShow).Define("showStand", &ShowStand);
+}

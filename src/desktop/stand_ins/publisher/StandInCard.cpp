@@ -6,7 +6,10 @@
 #include "engine/input/Input.h"
 
 ENGINE_DESCRIBE(StandInCard, type) {
-    type.Field("_tips", &StandInCard::_tips).Field("_countdown", &StandInCard::_countdown).Field("_progress", &StandInCard::_progress).Method("Close", &StandInCard::Close);
+    type.Field("_tips", &StandInCard::_tips)
+        .Field("_countdown", &StandInCard::_countdown)
+        .Field("_progress", &StandInCard::_progress)
+        .Method("Close", &StandInCard::Close);
 }
 
 Ref<StandInCard> StandInCard::Show(const std::string& name, Callback<bool> onClosed) {

@@ -1,6 +1,5 @@
 #include "services/ads/systems/AdControllers.h"
 
-
 namespace BraskoEngine::Ads {
 
 bool AdControllerBase::PrepareAd(Callback<> onReady, Callback<> onError) {
@@ -72,7 +71,9 @@ void AdControllerBase::OnResetEvents() {
     _pOnNextError.Clear();
 }
 
-void AdControllerBase::SetStateByReadiness() { _state = !_pAdReady || _pAdReady() ? EAdState::READY : EAdState::NOT_READY; }
+void AdControllerBase::SetStateByReadiness() {
+    _state = !_pAdReady || _pAdReady() ? EAdState::READY : EAdState::NOT_READY;
+}
 
 void InterstitialAdController::OnAdClosed() {
     SetStateByReadiness();

@@ -1,6 +1,5 @@
 #include "services/ads/systems/AdSystemBase.h"
 
-
 namespace BraskoEngine::Ads {
 
 ENGINE_DESCRIBE(AdSystemBase, type) {}
@@ -20,9 +19,12 @@ bool AdSystemBase::ShowInterstitial(Callback<> onShown, Callback<> onClick, Call
     return ShowAd(EAdType::INTERSTITIAL, onShown, onClick, onContinue);
 }
 
-bool AdSystemBase::ShowBanner(Callback<> onShown, Callback<> onClick) { return ShowAd(EAdType::BANNER, onShown, onClick, nullptr); }
+bool AdSystemBase::ShowBanner(Callback<> onShown, Callback<> onClick) {
+    return ShowAd(EAdType::BANNER, onShown, onClick, nullptr);
+}
 
-bool AdSystemBase::ShowRewardVideo(Callback<> onShown, Callback<> onClick, Callback<> onContinue, Callback<> onComplete) {
+bool AdSystemBase::ShowRewardVideo(Callback<> onShown, Callback<> onClick, Callback<> onContinue,
+                                   Callback<> onComplete) {
     _rewardVideoAdController._pOnNextClosed.Subscribe(onContinue);
     _rewardVideoAdController._pOnNextCompleted.Subscribe(onComplete);
     return ShowAd(EAdType::REWARD_VIDEO, onShown, onClick, onContinue);

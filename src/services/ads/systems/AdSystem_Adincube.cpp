@@ -1,6 +1,5 @@
 #include "services/ads/systems/AdSystem_Adincube.h"
 
-
 namespace BraskoEngine::Ads {
 
 ENGINE_DESCRIBE(AdSystem_Adincube, type) {

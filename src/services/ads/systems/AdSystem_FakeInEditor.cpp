@@ -6,7 +6,9 @@ namespace BraskoEngine::Ads {
 
 namespace {
 
-FakeAdsInEditor& Overlay() { return *FakeAdsInEditor::_pInstance(); }
+FakeAdsInEditor& Overlay() {
+    return *FakeAdsInEditor::_pInstance();
+}
 
 } // namespace
 
@@ -22,13 +24,16 @@ void AdSystem_FakeInEditor::HookInterstitials() {
     _pInterstitialAdReady([] { return Overlay()._pInterstitialReady(); });
     _pPrepareInterstitialAd([this] { Overlay().PrepareInterstitial({this, &AdSystemBase::OnInterstitialAdReady}); });
     _pShowInterstitialAd([this] {
-        Overlay().ShowInterstitial({this, &AdSystemBase::OnInterstitialAdShown}, nullptr, {this, &AdSystemBase::OnInterstitialAdClosed});
+        Overlay().ShowInterstitial({this, &AdSystemBase::OnInterstitialAdShown}, nullptr,
+                                   {this, &AdSystemBase::OnInterstitialAdClosed});
     });
 }
 
 void AdSystem_FakeInEditor::HookBanners() {
     _pPrepareBannerAd([this] { Overlay().PrepareBanner({this, &AdSystemBase::OnBannerAdReady}); });
-    _pShowBannerAd([this] { Overlay().ShowBanner({this, &AdSystemBase::OnBannerAdShown}, {this, &AdSystemBase::OnBannerAdClicked}); });
+    _pShowBannerAd([this] {
+        Overlay().ShowBanner({this, &AdSystemBase::OnBannerAdShown}, {this, &AdSystemBase::OnBannerAdClicked});
+    });
     _pHideBannerAd([] { Overlay().HideBanner(); });
 }
 
@@ -36,7 +41,9 @@ void AdSystem_FakeInEditor::HookRewardVideos() {
     _pRewardVideoAdReady([] { return Overlay()._pRewardVideoReady(); });
     _pPrepareRewardVideoAd([this] { Overlay().PrepareRewardVideo({this, &AdSystemBase::OnRewardVideoAdReady}); });
     _pShowRewardVideoAd([this] {
-        Overlay().ShowRewardVideo({this, &AdSystemBase::OnRewardVideoAdShown}, nullptr, {this, &AdSystemBase::OnRewardVideoAdClosed}, {this, &AdSystemBase::OnRewardVideoAdCompleted});
+        Overlay().ShowRewardVideo({this, &AdSystemBase::OnRewardVideoAdShown}, nullptr,
+                                  {this, &AdSystemBase::OnRewardVideoAdClosed},
+                                  {this, &AdSystemBase::OnRewardVideoAdCompleted});
     });
 }
 

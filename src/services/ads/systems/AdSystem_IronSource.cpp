@@ -1,6 +1,5 @@
 #include "services/ads/systems/AdSystem_IronSource.h"
 
-
 namespace BraskoEngine::Ads {
 
 ENGINE_DESCRIBE(AdSystem_IronSource, type) {

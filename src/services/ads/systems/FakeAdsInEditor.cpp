@@ -21,7 +21,8 @@ bool CheckLoaded(EAdState state, std::string_view operation) {
 } // namespace
 
 ENGINE_DESCRIBE(FakeAdsInEditor, type) {
-    type.Field("_adPrepareTime", &FakeAdsInEditor::_adPrepareTime).Field("_bannerTexture", &FakeAdsInEditor::_bannerTexture);
+    type.Field("_adPrepareTime", &FakeAdsInEditor::_adPrepareTime)
+        .Field("_bannerTexture", &FakeAdsInEditor::_bannerTexture);
 }
 
 void FakeAdsInEditor::OnCreate() {
@@ -54,7 +55,8 @@ void FakeAdsInEditor::ShowInterstitial(Callback<> onShown, Callback<> /*onClick*
     }
 }
 
-void FakeAdsInEditor::ShowRewardVideo(Callback<> onShown, Callback<> /*onClick*/, Callback<> onContinue, Callback<> onComplete) {
+void FakeAdsInEditor::ShowRewardVideo(Callback<> onShown, Callback<> /*onClick*/, Callback<> onContinue,
+                                      Callback<> onComplete) {
     if (CheckLoaded(_rewardVideoState, "ShowRewardVideo")) {
         ShowFullScreenAd(_rewardVideoState, "rewardVideo", onShown, onContinue, onComplete);
     }
@@ -72,7 +74,8 @@ void FakeAdsInEditor::ShowBanner(Callback<> onShown, Callback<> onClick) {
     }
 }
 
-void FakeAdsInEditor::ShowFullScreenAd(EAdState& state, const std::string& arg, Callback<> onShown, Callback<> onContinue, Callback<> onComplete) {
+void FakeAdsInEditor::ShowFullScreenAd(EAdState& state, const std::string& arg, Callback<> onShown,
+                                       Callback<> onContinue, Callback<> onComplete) {
     if (state != EAdState::READY) {
         return;
     }

@@ -37,7 +37,8 @@ private:
     void OnGui() override;
 
     Routine Load(EAdState* state, Callback<> onReady);
-    void ShowFullScreenAd(EAdState& state, const std::string& arg, Callback<> onShown, Callback<> onContinue, Callback<> onComplete);
+    void ShowFullScreenAd(EAdState& state, const std::string& arg, Callback<> onShown, Callback<> onContinue,
+                          Callback<> onComplete);
     /// Both callbacks run even when the program is missing.
     static Routine OpenFakeAdsApp(std::string arg, Callback<> onOpened, Callback<> onClosed);
 

@@ -38,7 +38,8 @@ public:
     virtual void ShowLeaderboard(const std::string& leaderboardId) = 0;
     virtual void ShowAchievements() = 0;
 
-    virtual void LogEvent(std::int64_t targets, const std::string& eventName, const std::string& json, bool timed, bool qexInternal) = 0;
+    virtual void LogEvent(std::int64_t targets, const std::string& eventName, const std::string& json, bool timed,
+                          bool qexInternal) = 0;
     virtual bool RequestEngagement(const std::string& decisionPoint, const std::string& json, double timeoutInSecs) = 0;
 };
 

@@ -46,27 +46,45 @@ void QexDevelopmentImpl::Setup() {
     QexAnalytics::OnDeltaDnaReadyEvent.Raise(true);
 }
 
-void QexDevelopmentImpl::AddBreadCrumb(const std::string& crumb) { Log::Info("QexCrashTool::AddBreadCrumb: {}", crumb); }
+void QexDevelopmentImpl::AddBreadCrumb(const std::string& crumb) {
+    Log::Info("QexCrashTool::AddBreadCrumb: {}", crumb);
+}
 
-void QexDevelopmentImpl::OpenStorePage() { Log::Info("QexRateUs: there is no store page in development"); }
+void QexDevelopmentImpl::OpenStorePage() {
+    Log::Info("QexRateUs: there is no store page in development");
+}
 
-bool QexDevelopmentImpl::ShowRewardedAd(const std::string& /*location*/) { return ShowSubstitute("RewardVideo"); }
+bool QexDevelopmentImpl::ShowRewardedAd(const std::string& /*location*/) {
+    return ShowSubstitute("RewardVideo");
+}
 
-bool QexDevelopmentImpl::ShowInterstitial(const std::string& /*location*/) { return ShowSubstitute("Interstitial"); }
+bool QexDevelopmentImpl::ShowInterstitial(const std::string& /*location*/) {
+    return ShowSubstitute("Interstitial");
+}
 
-bool QexDevelopmentImpl::ShowStand(const std::string& /*location*/) { return ShowSubstitute("Stand"); }
+bool QexDevelopmentImpl::ShowStand(const std::string& /*location*/) {
+    return ShowSubstitute("Stand");
+}
 
-void QexDevelopmentImpl::SetConsent(const std::string& consent) { Store::SetString(SAVE_KEY_CONSENT, consent); }
+void QexDevelopmentImpl::SetConsent(const std::string& consent) {
+    Store::SetString(SAVE_KEY_CONSENT, consent);
+}
 
-std::string QexDevelopmentImpl::GetConsent() { return Store::GetString(SAVE_KEY_CONSENT); }
+std::string QexDevelopmentImpl::GetConsent() {
+    return Store::GetString(SAVE_KEY_CONSENT);
+}
 
-void QexDevelopmentImpl::ForgetUser() { Store::DeleteKey(SAVE_KEY_CONSENT); }
+void QexDevelopmentImpl::ForgetUser() {
+    Store::DeleteKey(SAVE_KEY_CONSENT);
+}
 
-void QexDevelopmentImpl::LogEvent(std::int64_t /*targets*/, const std::string& eventName, const std::string& json, bool /*timed*/, bool /*qexInternal*/) {
+void QexDevelopmentImpl::LogEvent(std::int64_t /*targets*/, const std::string& eventName, const std::string& json,
+                                  bool /*timed*/, bool /*qexInternal*/) {
     Log::Info("QexAnalytics::LogEvent: {} {}", eventName, json);
 }
 
-bool QexDevelopmentImpl::RequestEngagement(const std::string& decisionPoint, const std::string& json, double /*timeoutInSecs*/) {
+bool QexDevelopmentImpl::RequestEngagement(const std::string& decisionPoint, const std::string& json,
+                                           double /*timeoutInSecs*/) {
     Log::Info("QexAnalytics::CallDecisionPoint: {} {}", decisionPoint, json);
     return false;
 }

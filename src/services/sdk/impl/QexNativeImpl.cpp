@@ -36,9 +36,8 @@ bool Attempt(std::string_view what, Call call) {
 
 QexNativeImpl::QexNativeImpl() {
     Log::Info("QexCore::AndroidImpl created");
-    Attempt("getActivityInstance", [this] {
-        _activity = JavaBridge::FindClass(ACTIVITY_CLASS).Call("getActivityInstance").As<JavaObject>();
-    });
+    Attempt("getActivityInstance",
+            [this] { _activity = JavaBridge::FindClass(ACTIVITY_CLASS).Call("getActivityInstance").As<JavaObject>(); });
 }
 
 JavaObject& QexNativeImpl::Service(const std::string& getter) {
@@ -63,11 +62,17 @@ T QexNativeImpl::Ask(const std::string& getter, const std::string& method, const
     return answer;
 }
 
-void QexNativeImpl::Setup() { Attempt("setup", [this] { _activity.Call("setup"); }); }
+void QexNativeImpl::Setup() {
+    Attempt("setup", [this] { _activity.Call("setup"); });
+}
 
-bool QexNativeImpl::IsConnectedToTheInternet() { return Ask<bool>(CONNECTIVITY, "isConnectedToTheInternet"); }
+bool QexNativeImpl::IsConnectedToTheInternet() {
+    return Ask<bool>(CONNECTIVITY, "isConnectedToTheInternet");
+}
 
-void QexNativeImpl::AddBreadCrumb(const std::string& crumb) { Tell(CRASH_TOOL, "addBreadCrumb", {crumb}); }
+void QexNativeImpl::AddBreadCrumb(const std::string& crumb) {
+    Tell(CRASH_TOOL, "addBreadCrumb", {crumb});
+}
 
 void QexNativeImpl::OpenStorePage() {
     JavaObject launcher;
@@ -82,37 +87,68 @@ void QexNativeImpl::OpenStorePage() {
     });
 }
 
-bool QexNativeImpl::IsRewardedAdReady() { return Ask<bool>(REWARDED_ADS, "isReady"); }
+bool QexNativeImpl::IsRewardedAdReady() {
+    return Ask<bool>(REWARDED_ADS, "isReady");
+}
 
-bool QexNativeImpl::ShowRewardedAd(const std::string& location) { return Ask<bool>(REWARDED_ADS, "show", {location}); }
+bool QexNativeImpl::ShowRewardedAd(const std::string& location) {
+    return Ask<bool>(REWARDED_ADS, "show", {location});
+}
 
-bool QexNativeImpl::ShowInterstitial(const std::string& location) { return Ask<bool>(INTERSTITIALS, "show", {location}); }
+bool QexNativeImpl::ShowInterstitial(const std::string& location) {
+    return Ask<bool>(INTERSTITIALS, "show", {location});
+}
 
-bool QexNativeImpl::IsStandReady() { return Ask<bool>(PROMOTION, "isStandReady"); }
+bool QexNativeImpl::IsStandReady() {
+    return Ask<bool>(PROMOTION, "isStandReady");
+}
 
-bool QexNativeImpl::ShowStand(const std::string& location) { return Ask<bool>(PROMOTION, "showStand", {location}); }
+bool QexNativeImpl::ShowStand(const std::string& location) {
+    return Ask<bool>(PROMOTION, "showStand", {location});
+}
 
-void QexNativeImpl::SetConsent(const std::string& consent) { Tell(PRIVACY_SETTINGS, "setConsent", {consent}); }
+void QexNativeImpl::SetConsent(const std::string& consent) {
+    Tell(PRIVACY_SETTINGS, "setConsent", {consent});
+}
 
-std::string QexNativeImpl::GetConsent() { return Ask<std::optional<std::string>>(PRIVACY_SETTINGS, "getConsentStr").value_or(""); }
+std::string QexNativeImpl::GetConsent() {
+    return Ask<std::optional<std::string>>(PRIVACY_SETTINGS, "getConsentStr").value_or("");
+}
 
-void QexNativeImpl::ForgetUser() { Tell(PRIVACY_SETTINGS, "forgetUser"); }
+void QexNativeImpl::ForgetUser() {
+    Tell(PRIVACY_SETTINGS, "forgetUser");
+}
 
-bool QexNativeImpl::SignIn(bool force) { return Tell(SOCIAL, "signIn", {force}); }
+bool QexNativeImpl::SignIn(bool force) {
+    return Tell(SOCIAL, "signIn", {force});
+}
 
-bool QexNativeImpl::SignOut() { return Tell(SOCIAL, "signOut"); }
+bool QexNativeImpl::SignOut() {
+    return Tell(SOCIAL, "signOut");
+}
 
-bool QexNativeImpl::IsSignedIn() { return Ask<bool>(SOCIAL, "isSignedIn"); }
+bool QexNativeImpl::IsSignedIn() {
+    return Ask<bool>(SOCIAL, "isSignedIn");
+}
 
-void QexNativeImpl::ReportProgress(const std::string& achievementId, double progress) { Tell(SOCIAL, "reportProgress", {achievementId, progress}); }
+void QexNativeImpl::ReportProgress(const std::string& achievementId, double progress) {
+    Tell(SOCIAL, "reportProgress", {achievementId, progress});
+}
 
-void QexNativeImpl::SetPlayerScore(std::int64_t score, const std::string& leaderboardId) { Tell(SOCIAL, "setPlayerScore", {score, leaderboardId}); }
+void QexNativeImpl::SetPlayerScore(std::int64_t score, const std::string& leaderboardId) {
+    Tell(SOCIAL, "setPlayerScore", {score, leaderboardId});
+}
 
-void QexNativeImpl::ShowLeaderboard(const std::string& leaderboardId) { Tell(SOCIAL, "showLeaderboard", {leaderboardId}); }
+void QexNativeImpl::ShowLeaderboard(const std::string& leaderboardId) {
+    Tell(SOCIAL, "showLeaderboard", {leaderboardId});
+}
 
-void QexNativeImpl::ShowAchievements() { Tell(SOCIAL, "showAchievements"); }
+void QexNativeImpl::ShowAchievements() {
+    Tell(SOCIAL, "showAchievements");
+}
 
-void QexNativeImpl::LogEvent(std::int64_t targets, const std::string& eventName, const std::string& json, bool timed, bool qexInternal) {
+void QexNativeImpl::LogEvent(std::int64_t targets, const std::string& eventName, const std::string& json, bool timed,
+                             bool qexInternal) {
     Tell(ANALYTICS, "logEvent", {targets, eventName, json, timed, qexInternal});
 }
 

@@ -35,7 +35,8 @@ public:
     void ShowLeaderboard(const std::string& leaderboardId) override;
     void ShowAchievements() override;
 
-    void LogEvent(std::int64_t targets, const std::string& eventName, const std::string& json, bool timed, bool qexInternal) override;
+    void LogEvent(std::int64_t targets, const std::string& eventName, const std::string& json, bool timed,
+                  bool qexInternal) override;
     bool RequestEngagement(const std::string& decisionPoint, const std::string& json, double timeoutInSecs) override;
 
 private:

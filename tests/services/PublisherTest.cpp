@@ -1,5 +1,8 @@
+#include "desktop/stand_ins/publisher/StandInCard.h"
+#include "engine/canvas/Button.h"
 #include "engine/canvas/Label.h"
 #include "engine/device/Device.h"
+#include "engine/device/ModalOverlay.h"
 #include "engine/scene/SceneTree.h"
 #include "engine/web/Reachability.h"
 #include "meta/MetaTestKit.h"
@@ -129,6 +132,34 @@ TEST(PublisherTest, AnAchievementIsClaimedByReachingTheService) {
     RunFrames(2);
     EXPECT_TRUE(mission->_pIsClaimed());
     EXPECT_EQ(reports.Texts(), std::vector<std::string>{"ostra-achieve-bal1"});
+}
+
+TEST(PublisherTest, TheStandInsViewsShowWhatWasReportedAndClose) {
+    const Ref<BraskoKestrowFacade> publisher = StartPublisher();
+    const auto onCard = [](std::string_view path) {
+        return SceneTree::FindComponent<StandInCard>()->Owner().Find(path);
+    };
+    publisher->SetPlayerScore(12500);
+    publisher->ReportAchievementProgress(Achievements::Gadgets2, 100);
+
+    publisher->ShowLeaderboard();
+    RunFrames(2);
+    EXPECT_EQ(onCard("**/Score")->GetComponent<Label>()->Text(), "12,500");
+    PressEscape();
+
+    publisher->ShowAchievements();
+    RunFrames(2);
+    EXPECT_TRUE(onCard("**/ostra-achieve-gad2/Earned")->IsActiveSelf());
+    EXPECT_FALSE(onCard("**/ostra-achieve-gad1/Earned")->IsActiveSelf());
+    PressEscape();
+
+    int continuations = 0;
+    publisher->ShowMoreApps([&] { ++continuations; });
+    RunFrames(2);
+    onCard("Box/Close")->GetComponent<Button>()->Click();
+    RunFrames(3);
+    EXPECT_FALSE(ModalOverlay::IsShowing());
+    EXPECT_EQ(continuations, 1);
 }
 
 TEST(DevelopmentBackendTest, TheWrappersSubstitutesLetStartUpFinish) {

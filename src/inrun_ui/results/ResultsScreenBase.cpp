@@ -3,9 +3,6 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
-#include "engine/canvas/ScreenSpace.h"
-#include "engine/render/Camera.h"
-#include "engine/scene/SceneTree.h"
 #include "foundation/GlobalDefines.h"
 #include "frontend/FrontEnd.h"
 #include "frontend/layers/ScreenLayer_Currency.h"
@@ -66,13 +63,6 @@ std::string ResultsScreenBase::PercentageText(float percent) {
         return fmt::format("+{} % {}", whole, caption);
     }
     return fmt::format("+{}% {}", whole, caption);
-}
-
-void ResultsScreenBase::OnCreate() {
-    ScreenSafeScreenBase::OnCreate();
-    if (const Ref<SceneObject> camera = SceneTree::Find("UICamera")) {
-        _uiCamera = camera->GetComponent<Camera>();
-    }
 }
 
 void ResultsScreenBase::OnNewScreensRegistered() {
@@ -208,21 +198,14 @@ void ResultsScreenBase::PlayTick() {
 
 void ResultsScreenBase::LaunchRankIcon() {
     if (const Ref<ScreenLayer_Reward> rewards = ScreenLayer_Reward::_pInstance()) {
-        rewards->CreateUIResultsReward(ScreenPoint(_rankPercentageText), ScreenPoint(_scoreText), ICON_FLIGHT_TIME, ICON_SCALE, ICON_SCALE, MetaKyrelManager::_pActiveKyrel()->_pRank(), {this, &ResultsScreenBase::PulseScore}, ScreenLayer_Reward::eUIRewardType::RESULTS_RANK);
+        rewards->CreateUIResultsReward(FrontEnd::ScreenPoint(_rankPercentageText), FrontEnd::ScreenPoint(_scoreText), ICON_FLIGHT_TIME, ICON_SCALE, ICON_SCALE, MetaKyrelManager::_pActiveKyrel()->_pRank(), {this, &ResultsScreenBase::PulseScore}, ScreenLayer_Reward::eUIRewardType::RESULTS_RANK);
     }
 }
 
 void ResultsScreenBase::LaunchWeaponIcon() {
     if (const Ref<ScreenLayer_Reward> rewards = ScreenLayer_Reward::_pInstance()) {
-        rewards->CreateUIResultsReward(ScreenPoint(_firearmPercentageText), ScreenPoint(_scoreText), ICON_FLIGHT_TIME, ICON_SCALE, ICON_SCALE, 0, {this, &ResultsScreenBase::PulseScore}, ScreenLayer_Reward::eUIRewardType::RESULTS_WEAPON);
+        rewards->CreateUIResultsReward(FrontEnd::ScreenPoint(_firearmPercentageText), FrontEnd::ScreenPoint(_scoreText), ICON_FLIGHT_TIME, ICON_SCALE, ICON_SCALE, 0, {this, &ResultsScreenBase::PulseScore}, ScreenLayer_Reward::eUIRewardType::RESULTS_WEAPON);
     }
-}
-
-Vector2 ResultsScreenBase::ScreenPoint(const Label* label) const {
-    if (!_uiCamera || label == nullptr) {
-        return Vector2(0);
-    }
-    return ScreenSpace::WorldToScreen(_uiCamera, label->GetTransform().Position());
 }
 
 void ResultsScreenBase::PulseScore(int /*index*/) {

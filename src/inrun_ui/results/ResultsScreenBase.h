@@ -3,7 +3,6 @@
 #include "ui/screens/ScreenSafeScreenBase.h"
 
 namespace engine {
-class Camera;
 class ClipPlayer;
 class Image;
 class Label;
@@ -44,7 +43,6 @@ public:
     void PulseScore(int index);
 
 protected:
-    void OnCreate() override;
     void OnShowScreen() override;
     void OnScreenExitComplete() override;
     void OnFrame() override;
@@ -67,7 +65,6 @@ private:
     void ShowToken();
     void LaunchRankIcon();
     void LaunchWeaponIcon();
-    Vector2 ScreenPoint(const Label* label) const;
     /// Counts a bonus on by one frame, and the score with it. True once it is complete.
     bool Count(float& percent, float maxPercent, float fromScore, float toScore, Label& label);
     void PlayTick();
@@ -85,7 +82,6 @@ private:
     Ref<ClipPlayer> _animationWeapon;
     Ref<ClipPlayer> _animationScorePulse;
 
-    Ref<Camera> _uiCamera;
     int _displayScore = 0;
     float _baseScore = 0;
     /// With the rank's bonus.

@@ -195,7 +195,7 @@ void Screen_Revive::PurchaseWithGems_OnClick() {
         return;
     }
     _countdownActive = false;
-    ScreenLayer_MessagePopUp::_pInstance()->SetNotEnoughMode("POPUP_NO_GEMS_HEADER", "BUY_POPUP_GEMS", missing, PurchaseCost::EType::HARD_CURRENCY, {this, &Screen_Revive::ResetTimer}, {this, &Screen_Revive::ResetTimer});
+    ScreenLayer_MessagePopUp::_pInstance()->SetNotEnoughMode("POPUP_NO_GEMS_HEADER", "BUY_POPUP_GEMS", missing, PurchaseCost::EType::HARD_CURRENCY, {this, &Screen_Revive::ResetTimer});
 }
 
 void Screen_Revive::PurchaseRevivePlayer() {

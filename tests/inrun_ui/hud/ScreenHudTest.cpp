@@ -1,0 +1,119 @@
+#include "engine/canvas/RectTransform.h"
+#include "engine/input/Input.h"
+#include "engine/storage/Store.h"
+#include "frontend/layers/ScreenLayer_MessagePopUp.h"
+#include "inrun_ui/hud/HUDScoreFloater.h"
+#include "inrun_ui/hud/HUDScoreFloaterManager.h"
+#include "inrun_ui/hud/HUDSlideTextController.h"
+#include "inrun_ui/hud/HUDSlidingText.h"
+#include "inrun_ui/hud/Screen_HUD.h"
+#include "run/camera/CameraController.h"
+#include "run/heroine/Player.h"
+#include "run/score/ScoreManager.h"
+#include "ui/widgets/effects/SlideInUI.h"
+#include "inrun_ui/HudTestKit.h"
+
+#include <algorithm>
+
+namespace {
+
+Screen_HUD& Hud() {
+    return *Screen_HUD::_pInstance();
+}
+
+template <class T>
+auto CountActive() {
+    return std::ranges::count_if(Hud().Owner().GetComponentsInChildren<T>(), [](Ref<T> each) { return each->_pActive(); });
+}
+
+TEST(Screen_HUD, KeysPressTheControls) {
+    BootIntoRun();
+    Input::Push(InputEvent::KeyDown(eKey::SPACE));
+    Input::Push(InputEvent::KeyDown(eKey::X));
+    RunFrames(4);
+    EXPECT_EQ(Player::_pInstance()->_pJumpCount(), 1);
+    EXPECT_TRUE(Player::_pInstance()->_pIsFirePressed());
+}
+
+TEST(Screen_HUD, ResumesThroughACountdownThatTheBackKeyRestarts) {
+    BootIntoRun();
+    Hud().Pause_OnClick();
+    EXPECT_TRUE(IsGameState(eGameState::PLAYING_PAUSED));
+    Hud().Pause_OnClick();
+    RunSeconds(2);
+    PressBackKey();
+    EXPECT_TRUE(IsGameState(eGameState::PLAYING_PAUSED));
+
+    PressBackKey();
+    RunSeconds(2.8);
+    EXPECT_TRUE(IsGameState(eGameState::COUNTDOWN));
+    RunSeconds(0.3);
+    EXPECT_TRUE(IsGameState(eGameState::PLAYING));
+}
+
+TEST(Screen_HUD, OnlyTheBackKeyPausesAfterDeath) {
+    BootIntoRun();
+    Player::_pInstance()->OnDeath(Axis::LEFT, Player::EDeathReason::SHOT);
+    Hud().Pause_OnClick();
+    EXPECT_TRUE(IsGameState(eGameState::PLAYING));
+    PressBackKey();
+    EXPECT_TRUE(IsGameState(eGameState::PLAYING_PAUSED));
+}
+
+TEST(Screen_HUD, QuittingForgetsTheRun) {
+    BootIntoRun();
+    EXPECT_EQ(Store::GetInt(Screen_HUD::PLAYERPREFS_BUTTON_HELPER), 1);
+    ScoreManager::AddDistanceToRun(10);
+    Hud().Pause_OnClick();
+    Hud().ReturnToHQ_OnClick();
+    RunSeconds(1);
+    ScreenLayer_MessagePopUp::_pInstance()->OnTick2Pressed();
+    EXPECT_TRUE(RunUntil([] { return IsGameState(eGameState::HQ); }));
+    EXPECT_EQ(ScoreManager::_pCurrentRun()._pDistance(), 0);
+}
+
+TEST(Screen_HUD, ASecondStreakReplacesTheTextButDoesNotExtendTheBanner) {
+    BootToHeadquarters();
+    const auto banner = Hud().Owner().Find("CoinStreak")->GetComponent<SlideInUI>();
+    Hud().ShowCoinStreakPopup(10);
+    RunSeconds(2);
+    Hud().ShowCoinStreakPopup(20);
+    EXPECT_EQ(TextAt(*banner, "Label"), "Coin streak +20");
+    EXPECT_TRUE(banner->_pIsOpen());
+    RunSeconds(1.1);
+    EXPECT_FALSE(banner->_pIsOpen());
+}
+
+TEST(HUDSlideTextController, LetsEachTextInOnceAndInTurn) {
+    BootIntoRun();
+    using enum HUDSlideTextController::eText;
+    HUDSlideTextController::_pInstance()->Reset();
+    for (const HUDSlideTextController::eText text : {COMBO_2, COMBO_2, NONE, MAGNET}) {
+        HUDSlideTextController::_pInstance()->ActivateText(text);
+    }
+    Hud().Pause_OnClick();
+    RunSeconds(0.9);
+    EXPECT_EQ(CountActive<HUDSlidingText>(), 1);
+    RunSeconds(0.3);
+    EXPECT_EQ(CountActive<HUDSlidingText>(), 2);
+    RunSeconds(2);
+    EXPECT_EQ(CountActive<HUDSlidingText>(), 0);
+}
+
+TEST(HUDScoreFloaterManager, HasTenNumbersThatFollowAShiftOfTheWorld) {
+    BootIntoRun();
+    Hud().Pause_OnClick();
+    RunFrames(2);
+    const Vector3 place = Player::_pInstance()->_pPosition3D();
+    for (int i = 0; i < 11; ++i) {
+        HUDScoreFloaterManager::_pInstance()->MakeScoreNumber(place, 50);
+    }
+    EXPECT_EQ(CountActive<HUDScoreFloater>(), 10);
+
+    HUDScoreFloaterManager::_pInstance()->WorldOffset(-10);
+    RunFrames();
+    const Vector2 expected = CameraController::_pInstance()->GetScreenPoint(place - Vector3(10, 0, 0));
+    EXPECT_TRUE(IsNear(RectTransform::Of(*Hud().Owner().Find("**/Floater")).AnchorMin(), expected, 0.01f));
+}
+
+} // namespace

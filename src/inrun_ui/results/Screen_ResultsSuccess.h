@@ -23,8 +23,6 @@ public:
     static constexpr float MISSION_PANEL_LEFT_OFFSET = 2000;
 
     static Ref<Screen_ResultsSuccess> _pInstance() { return _instance; }
-    void TrophyRoad_OnClick() {}
-
     void TrophyRoad_OnClick() { GoToNext(); }
     void SkipScoreCount_OnClick() { SetFlowMode_SwapPanels(); }
     void ShowButtons(bool showButtons) { _showButtons = showButtons; }

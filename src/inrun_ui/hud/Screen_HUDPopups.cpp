@@ -40,7 +40,7 @@ void Screen_HUD::PreparePopups() {
     const bool hasInset = _screenSafeRect && (_screenSafeRect->AnchorMin().x > 0 || _screenSafeRect->AnchorMin().y > 0);
     for (const Ref<SlideInUI>& banner : {_coinStreakSlideUI, _agentBonusSlideUI}) {
         if (hasInset && banner) {
-            banner->_xPosOpen = INSET_BANNER_X;
+            banner->SetOpenPosition(INSET_BANNER_X);
         }
     }
     for (const Ref<ClipPlayer>& popup : {_missionAnimation, _missionCompleteAnimation, _shardAnimation}) {

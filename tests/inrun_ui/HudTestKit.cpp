@@ -8,7 +8,8 @@
 #include "run/heroine/Player.h"
 
 void BootToHeadquarters() {
-    for (const char* key : {"IsGameFTUEComplete", "MAIN_FTUE_COMPLETE", "FTUE_Welcome", "FTUE_TR_Intro", "FTUE_TR_Return", "FTUE_Single_Mission_Upgrade", "FS_NO_ADS"}) {
+    for (const char* key : {"IsGameFTUEComplete", "MAIN_FTUE_COMPLETE", "FTUE_Welcome", "FTUE_TR_Intro",
+                            "FTUE_TR_Return", "FTUE_Single_Mission_Upgrade", "FS_NO_ADS"}) {
         Store::SetInt(key, 1);
     }
     Scenes::Load("Boot");

@@ -11,7 +11,10 @@ constexpr float PRESSED_SCALE = 0.88f;
 } // namespace
 
 ENGINE_DESCRIBE(HUDControl, type) {
-    type.Field("_keys", &HUDControl::_keys).Field("_onDown", &HUDControl::_onDown).Field("_onUp", &HUDControl::_onUp).Field("_face", &HUDControl::_face);
+    type.Field("_keys", &HUDControl::_keys)
+        .Field("_onDown", &HUDControl::_onDown)
+        .Field("_onUp", &HUDControl::_onUp)
+        .Field("_face", &HUDControl::_face);
 }
 
 void HUDControl::OnFrame() {

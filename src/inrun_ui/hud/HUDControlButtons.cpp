@@ -3,7 +3,9 @@
 #include "run/heroine/Player.h"
 
 ENGINE_DESCRIBE(HUDControlButtons, type) {
-    type.Method("OnJumpDown", &HUDControlButtons::OnJumpDown).Method("OnFireDown", &HUDControlButtons::OnFireDown).Method("OnFireUp", &HUDControlButtons::OnFireUp);
+    type.Method("OnJumpDown", &HUDControlButtons::OnJumpDown)
+        .Method("OnFireDown", &HUDControlButtons::OnFireDown)
+        .Method("OnFireUp", &HUDControlButtons::OnFireUp);
 }
 
 void HUDControlButtons::OnCreate() {

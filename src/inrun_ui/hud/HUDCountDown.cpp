@@ -13,7 +13,14 @@ constexpr float PANEL_FADE_START = 0.5f;
 } // namespace
 
 ENGINE_DESCRIBE(HUDCountDown, type) {
-    type.Field("_countDownTime", &HUDCountDown::_countDownTime).Field("_numberTime", &HUDCountDown::_numberTime).Field("_background", &HUDCountDown::_background).Field("_readyText", &HUDCountDown::_readyText).Field("_readyTextNode", &HUDCountDown::_readyTextNode).Field("_numbers", &HUDCountDown::_numbers).Field("_moveCurve", &HUDCountDown::_moveCurve).Field("_alphaCurve", &HUDCountDown::_alphaCurve);
+    type.Field("_countDownTime", &HUDCountDown::_countDownTime)
+        .Field("_numberTime", &HUDCountDown::_numberTime)
+        .Field("_background", &HUDCountDown::_background)
+        .Field("_readyText", &HUDCountDown::_readyText)
+        .Field("_readyTextNode", &HUDCountDown::_readyTextNode)
+        .Field("_numbers", &HUDCountDown::_numbers)
+        .Field("_moveCurve", &HUDCountDown::_moveCurve)
+        .Field("_alphaCurve", &HUDCountDown::_alphaCurve);
 }
 
 void HUDCountDown::Initialise() {

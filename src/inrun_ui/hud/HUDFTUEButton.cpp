@@ -11,7 +11,10 @@ constexpr float INVISIBLE_ALPHA = 0.01f;
 } // namespace
 
 ENGINE_DESCRIBE(HUDFTUEButton, type) {
-    type.Field("_background", &HUDFTUEButton::_background).Field("_panel", &HUDFTUEButton::_panel).Field("_tappyFinger", &HUDFTUEButton::_tappyFinger).Field("_tappyText", &HUDFTUEButton::_tappyText);
+    type.Field("_background", &HUDFTUEButton::_background)
+        .Field("_panel", &HUDFTUEButton::_panel)
+        .Field("_tappyFinger", &HUDFTUEButton::_tappyFinger)
+        .Field("_tappyText", &HUDFTUEButton::_tappyText);
 }
 
 void HUDFTUEButton::Reset() {

@@ -3,7 +3,12 @@
 #include "engine/canvas/Image.h"
 
 ENGINE_DESCRIBE(HUDFTUETick, type) {
-    type.Field("_background", &HUDFTUETick::_background).Field("_tick", &HUDFTUETick::_tick).Field("_tickBackgroundIncomplete", &HUDFTUETick::_tickBackgroundIncomplete).Field("_tickBackgroundComplete", &HUDFTUETick::_tickBackgroundComplete).Field("_tickIncomplete", &HUDFTUETick::_tickIncomplete).Field("_tickComplete", &HUDFTUETick::_tickComplete);
+    type.Field("_background", &HUDFTUETick::_background)
+        .Field("_tick", &HUDFTUETick::_tick)
+        .Field("_tickBackgroundIncomplete", &HUDFTUETick::_tickBackgroundIncomplete)
+        .Field("_tickBackgroundComplete", &HUDFTUETick::_tickBackgroundComplete)
+        .Field("_tickIncomplete", &HUDFTUETick::_tickIncomplete)
+        .Field("_tickComplete", &HUDFTUETick::_tickComplete);
 }
 
 void HUDFTUETick::SetComplete(bool isComplete) {

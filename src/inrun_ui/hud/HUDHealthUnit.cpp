@@ -3,7 +3,11 @@
 #include "engine/canvas/Image.h"
 
 ENGINE_DESCRIBE(HUDHealthUnit, type) {
-    type.Field("_radialFill", &HUDHealthUnit::_radialFill).Field("_radialGlow", &HUDHealthUnit::_radialGlow).Field("_deactivateAlpha", &HUDHealthUnit::_deactivateAlpha).Field("_deactivateScale", &HUDHealthUnit::_deactivateScale).Field("_deactivateDuration", &HUDHealthUnit::_deactivateDuration);
+    type.Field("_radialFill", &HUDHealthUnit::_radialFill)
+        .Field("_radialGlow", &HUDHealthUnit::_radialGlow)
+        .Field("_deactivateAlpha", &HUDHealthUnit::_deactivateAlpha)
+        .Field("_deactivateScale", &HUDHealthUnit::_deactivateScale)
+        .Field("_deactivateDuration", &HUDHealthUnit::_deactivateDuration);
 }
 
 void HUDHealthUnit::Activate(float angle, float fill, Color color) {

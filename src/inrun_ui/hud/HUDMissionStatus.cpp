@@ -4,7 +4,11 @@
 #include "inrun_ui/hud/HUDProgressBar.h"
 
 ENGINE_DESCRIBE(HUDMissionStatus, type) {
-    type.Field("_progressBar", &HUDMissionStatus::_progressBar).Field("_missionComplete", &HUDMissionStatus::_missionComplete).Field("_missionCompleteCanvasGroup", &HUDMissionStatus::_missionCompleteCanvasGroup).Field("_acCompleteAlpha", &HUDMissionStatus::_acCompleteAlpha).Field("_acCompleteScale", &HUDMissionStatus::_acCompleteScale);
+    type.Field("_progressBar", &HUDMissionStatus::_progressBar)
+        .Field("_missionComplete", &HUDMissionStatus::_missionComplete)
+        .Field("_missionCompleteCanvasGroup", &HUDMissionStatus::_missionCompleteCanvasGroup)
+        .Field("_acCompleteAlpha", &HUDMissionStatus::_acCompleteAlpha)
+        .Field("_acCompleteScale", &HUDMissionStatus::_acCompleteScale);
 }
 
 void HUDMissionStatus::OnCreate() {

@@ -14,7 +14,17 @@ constexpr float SLIDE_IN_DISTANCE = 0.4f;
 } // namespace
 
 ENGINE_DESCRIBE(HUDProgressBar, type) {
-    type.Field("_progressIcon", &HUDProgressBar::_progressIcon).Field("_progressBarTrans", &HUDProgressBar::_progressBarTrans).Field("_progressText", &HUDProgressBar::_progressText).Field("_rewardIcon", &HUDProgressBar::_rewardIcon).Field("_rewardIncomplete", &HUDProgressBar::_rewardIncomplete).Field("_rewardComplete", &HUDProgressBar::_rewardComplete).Field("_rewardAnimationTime", &HUDProgressBar::_rewardAnimationTime).Field("_rewardAnimationScaleCurve", &HUDProgressBar::_rewardAnimationScaleCurve).Field("_slideInAnimationTime", &HUDProgressBar::_slideInAnimationTime).Field("_slideInAnimationCurve", &HUDProgressBar::_slideInAnimationCurve).Field("_slideInPulseAnimationCurve", &HUDProgressBar::_slideInPulseAnimationCurve);
+    type.Field("_progressIcon", &HUDProgressBar::_progressIcon)
+        .Field("_progressBarTrans", &HUDProgressBar::_progressBarTrans)
+        .Field("_progressText", &HUDProgressBar::_progressText)
+        .Field("_rewardIcon", &HUDProgressBar::_rewardIcon)
+        .Field("_rewardIncomplete", &HUDProgressBar::_rewardIncomplete)
+        .Field("_rewardComplete", &HUDProgressBar::_rewardComplete)
+        .Field("_rewardAnimationTime", &HUDProgressBar::_rewardAnimationTime)
+        .Field("_rewardAnimationScaleCurve", &HUDProgressBar::_rewardAnimationScaleCurve)
+        .Field("_slideInAnimationTime", &HUDProgressBar::_slideInAnimationTime)
+        .Field("_slideInAnimationCurve", &HUDProgressBar::_slideInAnimationCurve)
+        .Field("_slideInPulseAnimationCurve", &HUDProgressBar::_slideInPulseAnimationCurve);
 }
 
 float HUDProgressBar::ActiveMissionProgress() {
@@ -100,7 +110,8 @@ void HUDProgressBar::PopReward() {
 
 void HUDProgressBar::SlideIn() {
     const float progress = Math::Clamp01(_stateTimer / _slideInAnimationTime);
-    _rectTrans->SetAnchoredPosition(Math::Lerp(_leftPosition, _startPosition, _slideInAnimationCurve.Evaluate(progress)));
+    _rectTrans->SetAnchoredPosition(
+        Math::Lerp(_leftPosition, _startPosition, _slideInAnimationCurve.Evaluate(progress)));
     _rectTrans->SetLocalScale(Vector3(_slideInPulseAnimationCurve.Evaluate(progress)));
     if (_stateTimer >= _slideInAnimationTime) {
         SetState(eState::COMPLETE);

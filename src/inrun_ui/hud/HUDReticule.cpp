@@ -20,7 +20,17 @@ constexpr float FULL_CIRCLE = 360;
 } // namespace
 
 ENGINE_DESCRIBE(HUDReticule, type) {
-    type.Field("_moveToCircle", &HUDReticule::_moveToCircle).Field("_moveToLine", &HUDReticule::_moveToLine).Field("_blockParent", &HUDReticule::_blockParent).Field("_mainReticle", &HUDReticule::_mainReticle).Field("_healthUnitBase", &HUDReticule::_healthUnitBase).Field("_colorBadTarget", &HUDReticule::_colorBadTarget).Field("_colorGoodTarget", &HUDReticule::_colorGoodTarget).Field("_colorDangerTarget", &HUDReticule::_colorDangerTarget).Field("_healthUnitStartAngle", &HUDReticule::_healthUnitStartAngle).Field("_healthUnitRange", &HUDReticule::_healthUnitRange).Field("_healthUnitSpacing", &HUDReticule::_healthUnitSpacing);
+    type.Field("_moveToCircle", &HUDReticule::_moveToCircle)
+        .Field("_moveToLine", &HUDReticule::_moveToLine)
+        .Field("_blockParent", &HUDReticule::_blockParent)
+        .Field("_mainReticle", &HUDReticule::_mainReticle)
+        .Field("_healthUnitBase", &HUDReticule::_healthUnitBase)
+        .Field("_colorBadTarget", &HUDReticule::_colorBadTarget)
+        .Field("_colorGoodTarget", &HUDReticule::_colorGoodTarget)
+        .Field("_colorDangerTarget", &HUDReticule::_colorDangerTarget)
+        .Field("_healthUnitStartAngle", &HUDReticule::_healthUnitStartAngle)
+        .Field("_healthUnitRange", &HUDReticule::_healthUnitRange)
+        .Field("_healthUnitSpacing", &HUDReticule::_healthUnitSpacing);
 }
 
 void HUDReticule::OnCreate() {

@@ -5,7 +5,9 @@
 #include "run/camera/CameraController.h"
 
 ENGINE_DESCRIBE(HUDScoreFloater, type) {
-    type.Field("_life", &HUDScoreFloater::_life).Field("_riseSpeed", &HUDScoreFloater::_riseSpeed).Field("_text", &HUDScoreFloater::_text);
+    type.Field("_life", &HUDScoreFloater::_life)
+        .Field("_riseSpeed", &HUDScoreFloater::_riseSpeed)
+        .Field("_text", &HUDScoreFloater::_text);
 }
 
 bool HUDScoreFloater::_pActive() const {

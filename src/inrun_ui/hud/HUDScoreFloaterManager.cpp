@@ -25,7 +25,8 @@ void HUDScoreFloaterManager::OnCreate() {
 }
 
 void HUDScoreFloaterManager::MakeScoreNumber(Vector3 worldPosition, int scoreValue) {
-    const auto idle = std::ranges::find_if(_scores, [](const Ref<HUDScoreFloater>& score) { return !score->_pActive(); });
+    const auto idle =
+        std::ranges::find_if(_scores, [](const Ref<HUDScoreFloater>& score) { return !score->_pActive(); });
     if (idle != _scores.end()) {
         (*idle)->Activate(worldPosition, fmt::format("+{}", scoreValue), SCORE_COLOR);
     }

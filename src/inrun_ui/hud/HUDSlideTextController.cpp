@@ -16,7 +16,10 @@ bool IsMissionInProgress() {
 } // namespace
 
 ENGINE_DESCRIBE(HUDSlideTextController, type) {
-    type.Field("_slidingTexts", &HUDSlideTextController::_slidingTexts).Field("_moveCurve", &HUDSlideTextController::_moveCurve).Field("_alphaCurve", &HUDSlideTextController::_alphaCurve).Field("_scaleCurve", &HUDSlideTextController::_scaleCurve);
+    type.Field("_slidingTexts", &HUDSlideTextController::_slidingTexts)
+        .Field("_moveCurve", &HUDSlideTextController::_moveCurve)
+        .Field("_alphaCurve", &HUDSlideTextController::_alphaCurve)
+        .Field("_scaleCurve", &HUDSlideTextController::_scaleCurve);
 }
 
 void HUDSlideTextController::OnCreate() {

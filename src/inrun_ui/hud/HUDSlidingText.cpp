@@ -14,7 +14,10 @@ constexpr float PULSE_SPEED = 14;
 } // namespace
 
 ENGINE_DESCRIBE(HUDSlidingText, type) {
-    type.Field("_text", &HUDSlidingText::_text).Field("_background", &HUDSlidingText::_background).Field("_localisationNode", &HUDSlidingText::_localisationNode).Field("_pulse", &HUDSlidingText::_pulse);
+    type.Field("_text", &HUDSlidingText::_text)
+        .Field("_background", &HUDSlidingText::_background)
+        .Field("_localisationNode", &HUDSlidingText::_localisationNode)
+        .Field("_pulse", &HUDSlidingText::_pulse);
 }
 
 void HUDSlidingText::Initialise() {

@@ -50,7 +50,19 @@ void ReleaseRow(ClipPlayer* row) {
 } // namespace
 
 ENGINE_DESCRIBE(ResultsScreenBase, type) {
-    type.Field("_scoreText", &ResultsScreenBase::_scoreText).Field("_coinsEarnedText", &ResultsScreenBase::_coinsEarnedText).Field("_distanceText", &ResultsScreenBase::_distanceText).Field("_rankPercentageText", &ResultsScreenBase::_rankPercentageText).Field("_firearmPercentageText", &ResultsScreenBase::_firearmPercentageText).Field("_tokenAmountText", &ResultsScreenBase::_tokenAmountText).Field("_categoryBonusText", &ResultsScreenBase::_categoryBonusText).Field("_kyrelCollectToken", &ResultsScreenBase::_kyrelCollectToken).Field("_kyrelCollectTokenFlash", &ResultsScreenBase::_kyrelCollectTokenFlash).Field("_animationRank", &ResultsScreenBase::_animationRank).Field("_animationWeapon", &ResultsScreenBase::_animationWeapon).Field("_animationScorePulse", &ResultsScreenBase::_animationScorePulse).Field("_progressBar", &ResultsScreenBase::_progressBar);
+    type.Field("_scoreText", &ResultsScreenBase::_scoreText)
+        .Field("_coinsEarnedText", &ResultsScreenBase::_coinsEarnedText)
+        .Field("_distanceText", &ResultsScreenBase::_distanceText)
+        .Field("_rankPercentageText", &ResultsScreenBase::_rankPercentageText)
+        .Field("_firearmPercentageText", &ResultsScreenBase::_firearmPercentageText)
+        .Field("_tokenAmountText", &ResultsScreenBase::_tokenAmountText)
+        .Field("_categoryBonusText", &ResultsScreenBase::_categoryBonusText)
+        .Field("_kyrelCollectToken", &ResultsScreenBase::_kyrelCollectToken)
+        .Field("_kyrelCollectTokenFlash", &ResultsScreenBase::_kyrelCollectTokenFlash)
+        .Field("_animationRank", &ResultsScreenBase::_animationRank)
+        .Field("_animationWeapon", &ResultsScreenBase::_animationWeapon)
+        .Field("_animationScorePulse", &ResultsScreenBase::_animationScorePulse)
+        .Field("_progressBar", &ResultsScreenBase::_progressBar);
 }
 
 std::string ResultsScreenBase::PercentageText(float percent) {
@@ -198,13 +210,19 @@ void ResultsScreenBase::PlayTick() {
 
 void ResultsScreenBase::LaunchRankIcon() {
     if (const Ref<ScreenLayer_Reward> rewards = ScreenLayer_Reward::_pInstance()) {
-        rewards->CreateUIResultsReward(FrontEnd::ScreenPoint(_rankPercentageText), FrontEnd::ScreenPoint(_scoreText), ICON_FLIGHT_TIME, ICON_SCALE, ICON_SCALE, MetaKyrelManager::_pActiveKyrel()->_pRank(), {this, &ResultsScreenBase::PulseScore}, ScreenLayer_Reward::eUIRewardType::RESULTS_RANK);
+        rewards->CreateUIResultsReward(
+            FrontEnd::ScreenPoint(_rankPercentageText), FrontEnd::ScreenPoint(_scoreText), ICON_FLIGHT_TIME, ICON_SCALE,
+            ICON_SCALE, MetaKyrelManager::_pActiveKyrel()->_pRank(), {this, &ResultsScreenBase::PulseScore},
+            ScreenLayer_Reward::eUIRewardType::RESULTS_RANK);
     }
 }
 
 void ResultsScreenBase::LaunchWeaponIcon() {
     if (const Ref<ScreenLayer_Reward> rewards = ScreenLayer_Reward::_pInstance()) {
-        rewards->CreateUIResultsReward(FrontEnd::ScreenPoint(_firearmPercentageText), FrontEnd::ScreenPoint(_scoreText), ICON_FLIGHT_TIME, ICON_SCALE, ICON_SCALE, 0, {this, &ResultsScreenBase::PulseScore}, ScreenLayer_Reward::eUIRewardType::RESULTS_WEAPON);
+        rewards->CreateUIResultsReward(FrontEnd::ScreenPoint(_firearmPercentageText), FrontEnd::ScreenPoint(_scoreText),
+                                       ICON_FLIGHT_TIME, ICON_SCALE, ICON_SCALE, 0,
+                                       {this, &ResultsScreenBase::PulseScore},
+                                       ScreenLayer_Reward::eUIRewardType::RESULTS_WEAPON);
     }
 }
 

@@ -13,7 +13,8 @@
 using eGameState = GameStateController::eGameState;
 
 ENGINE_DESCRIBE(Screen_ResultsFail, type) {
-    type.Method("NextBtn_OnClick", &Screen_ResultsFail::NextBtn_OnClick).Method("ReplayBtn_OnClick", &Screen_ResultsFail::ReplayBtn_OnClick);
+    type.Method("NextBtn_OnClick", &Screen_ResultsFail::NextBtn_OnClick)
+        .Method("ReplayBtn_OnClick", &Screen_ResultsFail::ReplayBtn_OnClick);
 }
 
 void Screen_ResultsFail::OnCreate() {

@@ -22,7 +22,34 @@ constexpr Vector2 INSET_PANEL_POSITION{590.8984f, -98.2f};
 } // namespace
 
 ENGINE_DESCRIBE(Screen_ResultsSuccess, type) {
-    type.Field("_statsPanel", &Screen_ResultsSuccess::_statsPanel).Field("_statsPanelCanvasGroup", &Screen_ResultsSuccess::_statsPanelCanvasGroup).Field("_tapToSkipButton", &Screen_ResultsSuccess::_tapToSkipButton).Field("_missionPanelTransform", &Screen_ResultsSuccess::_missionPanelTransform).Field("_kyrelMissionPanel", &Screen_ResultsSuccess::_kyrelMissionPanel).Field("_progressBarCanvasGroup", &Screen_ResultsSuccess::_progressBarCanvasGroup).Field("_nextButton", &Screen_ResultsSuccess::_nextButton).Field("_rewardIcon", &Screen_ResultsSuccess::_rewardIcon).Field("_rewardIconPosition1", &Screen_ResultsSuccess::_rewardIconPosition1).Field("_rewardIconPosition2", &Screen_ResultsSuccess::_rewardIconPosition2).Field("_flashIcon", &Screen_ResultsSuccess::_flashIcon).Field("_acStatsPanelFadeIn", &Screen_ResultsSuccess::_acStatsPanelFadeIn).Field("_acProgressBarFadeOut", &Screen_ResultsSuccess::_acProgressBarFadeOut).Field("_acStatsPanelFadeOut", &Screen_ResultsSuccess::_acStatsPanelFadeOut).Field("_acMissionPanelSlideIn", &Screen_ResultsSuccess::_acMissionPanelSlideIn).Field("_acRewardIconMove", &Screen_ResultsSuccess::_acRewardIconMove).Field("_acRewardIconScale", &Screen_ResultsSuccess::_acRewardIconScale).Field("_acRewardIconRotate", &Screen_ResultsSuccess::_acRewardIconRotate).Field("_acRewardIconAlpha", &Screen_ResultsSuccess::_acRewardIconAlpha).Field("_acRewardIconMove2", &Screen_ResultsSuccess::_acRewardIconMove2).Field("_acRewardIconScale2", &Screen_ResultsSuccess::_acRewardIconScale2).Field("_acRewardIconRotate2", &Screen_ResultsSuccess::_acRewardIconRotate2).Field("_acRewardIconAlpha2", &Screen_ResultsSuccess::_acRewardIconAlpha2).Field("_acFlashScale", &Screen_ResultsSuccess::_acFlashScale).Field("_acFlashAlpha", &Screen_ResultsSuccess::_acFlashAlpha).Field("_debugResetScreen", &Screen_ResultsSuccess::_debugResetScreen).Method("TrophyRoad_OnClick", &Screen_ResultsSuccess::TrophyRoad_OnClick).Method("SkipScoreCount_OnClick", &Screen_ResultsSuccess::SkipScoreCount_OnClick);
+    type.Field("_statsPanel", &Screen_ResultsSuccess::_statsPanel)
+        .Field("_statsPanelCanvasGroup", &Screen_ResultsSuccess::_statsPanelCanvasGroup)
+        .Field("_tapToSkipButton", &Screen_ResultsSuccess::_tapToSkipButton)
+        .Field("_missionPanelTransform", &Screen_ResultsSuccess::_missionPanelTransform)
+        .Field("_kyrelMissionPanel", &Screen_ResultsSuccess::_kyrelMissionPanel)
+        .Field("_progressBarCanvasGroup", &Screen_ResultsSuccess::_progressBarCanvasGroup)
+        .Field("_nextButton", &Screen_ResultsSuccess::_nextButton)
+        .Field("_rewardIcon", &Screen_ResultsSuccess::_rewardIcon)
+        .Field("_rewardIconPosition1", &Screen_ResultsSuccess::_rewardIconPosition1)
+        .Field("_rewardIconPosition2", &Screen_ResultsSuccess::_rewardIconPosition2)
+        .Field("_flashIcon", &Screen_ResultsSuccess::_flashIcon)
+        .Field("_acStatsPanelFadeIn", &Screen_ResultsSuccess::_acStatsPanelFadeIn)
+        .Field("_acProgressBarFadeOut", &Screen_ResultsSuccess::_acProgressBarFadeOut)
+        .Field("_acStatsPanelFadeOut", &Screen_ResultsSuccess::_acStatsPanelFadeOut)
+        .Field("_acMissionPanelSlideIn", &Screen_ResultsSuccess::_acMissionPanelSlideIn)
+        .Field("_acRewardIconMove", &Screen_ResultsSuccess::_acRewardIconMove)
+        .Field("_acRewardIconScale", &Screen_ResultsSuccess::_acRewardIconScale)
+        .Field("_acRewardIconRotate", &Screen_ResultsSuccess::_acRewardIconRotate)
+        .Field("_acRewardIconAlpha", &Screen_ResultsSuccess::_acRewardIconAlpha)
+        .Field("_acRewardIconMove2", &Screen_ResultsSuccess::_acRewardIconMove2)
+        .Field("_acRewardIconScale2", &Screen_ResultsSuccess::_acRewardIconScale2)
+        .Field("_acRewardIconRotate2", &Screen_ResultsSuccess::_acRewardIconRotate2)
+        .Field("_acRewardIconAlpha2", &Screen_ResultsSuccess::_acRewardIconAlpha2)
+        .Field("_acFlashScale", &Screen_ResultsSuccess::_acFlashScale)
+        .Field("_acFlashAlpha", &Screen_ResultsSuccess::_acFlashAlpha)
+        .Field("_debugResetScreen", &Screen_ResultsSuccess::_debugResetScreen)
+        .Method("TrophyRoad_OnClick", &Screen_ResultsSuccess::TrophyRoad_OnClick)
+        .Method("SkipScoreCount_OnClick", &Screen_ResultsSuccess::SkipScoreCount_OnClick);
 }
 
 void Screen_ResultsSuccess::OnCreate() {
@@ -105,12 +132,18 @@ void Screen_ResultsSuccess::SwapPanels(float progress) {
     _statsPanelCanvasGroup->SetAlpha(_acStatsPanelFadeOut.Evaluate(progress));
     _progressBarCanvasGroup->SetAlpha(_acProgressBarFadeOut.Evaluate(progress));
     SlideMissionPanel(_acMissionPanelSlideIn.Evaluate(progress));
-    PlacePip(Math::Lerp(_rewardIconPosition1->Position(), _rewardIconPosition2->Position(), _acRewardIconMove.Evaluate(progress)), _acRewardIconScale.Evaluate(progress), _acRewardIconRotate.Evaluate(progress), _acRewardIconAlpha.Evaluate(progress));
+    PlacePip(Math::Lerp(_rewardIconPosition1->Position(), _rewardIconPosition2->Position(),
+                        _acRewardIconMove.Evaluate(progress)),
+             _acRewardIconScale.Evaluate(progress), _acRewardIconRotate.Evaluate(progress),
+             _acRewardIconAlpha.Evaluate(progress));
 }
 
 void Screen_ResultsSuccess::AwardPip(float progress) {
     const Ref<Image> slot = _kyrelMissionPanel->_pRankImages().at(MetaMissionManager::GetMissionProgressToLevelUp());
-    PlacePip(Math::Lerp(_rewardIconPosition2->Position(), slot->GetTransform().Position(), _acRewardIconMove2.Evaluate(progress)), _acRewardIconScale2.Evaluate(progress), _acRewardIconRotate2.Evaluate(progress), _acRewardIconAlpha2.Evaluate(progress));
+    PlacePip(Math::Lerp(_rewardIconPosition2->Position(), slot->GetTransform().Position(),
+                        _acRewardIconMove2.Evaluate(progress)),
+             _acRewardIconScale2.Evaluate(progress), _acRewardIconRotate2.Evaluate(progress),
+             _acRewardIconAlpha2.Evaluate(progress));
     if (!HasElapsed()) {
         return;
     }

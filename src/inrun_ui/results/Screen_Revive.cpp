@@ -44,7 +44,22 @@ void ReportResult(EPopupResult result, int gemCost = 0) {
 } // namespace
 
 ENGINE_DESCRIBE(Screen_Revive, type) {
-    type.Field("_progressBar", &Screen_Revive::_progressBar).Field("_gemCostText", &Screen_Revive::_gemCostText).Field("_soCloseMessage", &Screen_Revive::_soCloseMessage).Field("_countdownTextIcon", &Screen_Revive::_countdownTextIcon).Field("_countdownIcons", &Screen_Revive::_countdownIcons).Field("_videoBtnHelper", &Screen_Revive::_videoBtnHelper).Field("_gemBtn", &Screen_Revive::_gemBtn).Field("_adBtn", &Screen_Revive::_adBtn).Field("_gemBtnPulser", &Screen_Revive::_gemBtnPulser).Field("_adBtnPulser", &Screen_Revive::_adBtnPulser).Field("_messageNodes", &Screen_Revive::_messageNodes).Field("_messageThreshholds", &Screen_Revive::_messageThreshholds).Field("_textPulseCurve", &Screen_Revive::_textPulseCurve).Method("PurchaseWithGems_OnClick", &Screen_Revive::PurchaseWithGems_OnClick).Method("PurchaseWithVideo_OnClick", &Screen_Revive::PurchaseWithVideo_OnClick).Method("TapToSkip_OnClick", &Screen_Revive::TapToSkip_OnClick);
+    type.Field("_progressBar", &Screen_Revive::_progressBar)
+        .Field("_gemCostText", &Screen_Revive::_gemCostText)
+        .Field("_soCloseMessage", &Screen_Revive::_soCloseMessage)
+        .Field("_countdownTextIcon", &Screen_Revive::_countdownTextIcon)
+        .Field("_countdownIcons", &Screen_Revive::_countdownIcons)
+        .Field("_videoBtnHelper", &Screen_Revive::_videoBtnHelper)
+        .Field("_gemBtn", &Screen_Revive::_gemBtn)
+        .Field("_adBtn", &Screen_Revive::_adBtn)
+        .Field("_gemBtnPulser", &Screen_Revive::_gemBtnPulser)
+        .Field("_adBtnPulser", &Screen_Revive::_adBtnPulser)
+        .Field("_messageNodes", &Screen_Revive::_messageNodes)
+        .Field("_messageThreshholds", &Screen_Revive::_messageThreshholds)
+        .Field("_textPulseCurve", &Screen_Revive::_textPulseCurve)
+        .Method("PurchaseWithGems_OnClick", &Screen_Revive::PurchaseWithGems_OnClick)
+        .Method("PurchaseWithVideo_OnClick", &Screen_Revive::PurchaseWithVideo_OnClick)
+        .Method("TapToSkip_OnClick", &Screen_Revive::TapToSkip_OnClick);
 }
 
 bool Screen_Revive::_pHasGemRevives() const {
@@ -195,7 +210,9 @@ void Screen_Revive::PurchaseWithGems_OnClick() {
         return;
     }
     _countdownActive = false;
-    ScreenLayer_MessagePopUp::_pInstance()->SetNotEnoughMode("POPUP_NO_GEMS_HEADER", "BUY_POPUP_GEMS", missing, PurchaseCost::EType::HARD_CURRENCY, {this, &Screen_Revive::ResetTimer});
+    ScreenLayer_MessagePopUp::_pInstance()->SetNotEnoughMode("POPUP_NO_GEMS_HEADER", "BUY_POPUP_GEMS", missing,
+                                                             PurchaseCost::EType::HARD_CURRENCY,
+                                                             {this, &Screen_Revive::ResetTimer});
 }
 
 void Screen_Revive::PurchaseRevivePlayer() {

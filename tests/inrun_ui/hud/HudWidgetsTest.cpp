@@ -1,6 +1,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
 #include "engine/canvas/RectTransform.h"
+#include "inrun_ui/HudTestKit.h"
 #include "inrun_ui/hud/HUDBlackFade.h"
 #include "inrun_ui/hud/HUDFTUEButton.h"
 #include "inrun_ui/hud/HUDHealthUnit.h"
@@ -8,7 +9,6 @@
 #include "inrun_ui/hud/HUDReticule.h"
 #include "inrun_ui/hud/legacy/HUDDamageBorder_OLD.h"
 #include "inrun_ui/hud/legacy/HUDLevelStart_OLD.h"
-#include "inrun_ui/HudTestKit.h"
 #include "meta/MetaTestKit.h"
 
 namespace {
@@ -74,7 +74,8 @@ TEST(HUDReticule, LocksOnAndShowsTheHealthThatIsLeft) {
 }
 
 TEST(HUDBlackFade, HoldsBlackUntilItIsFadedOutOnGameTime) {
-    const auto fade = MakeObject(R"({"rect": {}, "components": {"Image": {}, "HUDBlackFade": {"_black": "."}}})")->GetComponent<HUDBlackFade>();
+    const auto fade = MakeObject(R"({"rect": {}, "components": {"Image": {}, "HUDBlackFade": {"_black": "."}}})")
+                          ->GetComponent<HUDBlackFade>();
     fade->FadeToTransparent(1);
     fade->SetOpaque();
     RunSeconds(0.5);

@@ -2,6 +2,7 @@
 #include "engine/input/Input.h"
 #include "engine/storage/Store.h"
 #include "frontend/layers/ScreenLayer_MessagePopUp.h"
+#include "inrun_ui/HudTestKit.h"
 #include "inrun_ui/hud/HUDScoreFloater.h"
 #include "inrun_ui/hud/HUDScoreFloaterManager.h"
 #include "inrun_ui/hud/HUDSlideTextController.h"
@@ -11,7 +12,6 @@
 #include "run/heroine/Player.h"
 #include "run/score/ScoreManager.h"
 #include "ui/widgets/effects/SlideInUI.h"
-#include "inrun_ui/HudTestKit.h"
 
 #include <algorithm>
 
@@ -23,7 +23,8 @@ Screen_HUD& Hud() {
 
 template <class T>
 auto CountActive() {
-    return std::ranges::count_if(Hud().Owner().GetComponentsInChildren<T>(), [](Ref<T> each) { return each->_pActive(); });
+    return std::ranges::count_if(Hud().Owner().GetComponentsInChildren<T>(),
+                                 [](Ref<T> each) { return each->_pActive(); });
 }
 
 TEST(Screen_HUD, KeysPressTheControls) {

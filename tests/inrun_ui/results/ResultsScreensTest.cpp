@@ -1,10 +1,10 @@
 #include "engine/canvas/Button.h"
+#include "inrun_ui/HudTestKit.h"
 #include "inrun_ui/results/Screen_ResultsFail.h"
 #include "inrun_ui/results/Screen_ResultsSuccess.h"
+#include "meta/MetaTestKit.h"
 #include "run/score/ScoreManager.h"
 #include "ui/text/LocalisationFacade.h"
-#include "inrun_ui/HudTestKit.h"
-#include "meta/MetaTestKit.h"
 
 namespace {
 
@@ -16,7 +16,8 @@ Screen_ResultsSuccess& WinMission() {
 }
 
 TEST(ResultsScreens, PutThePercentSignWhereTheLanguageHasIt) {
-    for (const auto& [language, text] : {std::pair{"EN", "+30% "}, {"TR", "+%30 "}, {"ES", "+30 % "}, {"MX", "+30 % "}}) {
+    for (const auto& [language, text] :
+         {std::pair{"EN", "+30% "}, {"TR", "+%30 "}, {"ES", "+30 % "}, {"MX", "+30 % "}}) {
         LocalisationFacade::Instance()._language(language);
         EXPECT_TRUE(ResultsScreenBase::PercentageText(30.9f).starts_with(text)) << language;
     }

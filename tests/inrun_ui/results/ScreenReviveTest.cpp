@@ -1,11 +1,11 @@
 #include "engine/canvas/Button.h"
 #include "frontend/layers/ScreenLayer_MessagePopUp.h"
+#include "inrun_ui/HudTestKit.h"
 #include "inrun_ui/Interstitial.h"
 #include "inrun_ui/results/Screen_Revive.h"
 #include "meta/economy/CurrencyManager.h"
 #include "meta/missions/MetaMissionManager.h"
 #include "run/heroine/Player.h"
-#include "inrun_ui/HudTestKit.h"
 
 namespace {
 

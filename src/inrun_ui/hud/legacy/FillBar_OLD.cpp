@@ -4,7 +4,9 @@
 #include "engine/canvas/RectTransform.h"
 
 ENGINE_DESCRIBE(FillBar_OLD, type) {
-    type.Field("_fillImage", &FillBar_OLD::_fillImage).Field("_minWidth", &FillBar_OLD::_minWidth).Field("_maxWidth", &FillBar_OLD::_maxWidth);
+    type.Field("_fillImage", &FillBar_OLD::_fillImage)
+        .Field("_minWidth", &FillBar_OLD::_minWidth)
+        .Field("_maxWidth", &FillBar_OLD::_maxWidth);
 }
 
 void FillBar_OLD::SetFill(float amount) {

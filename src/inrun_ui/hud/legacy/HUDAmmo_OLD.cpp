@@ -5,7 +5,12 @@
 #include "engine/canvas/Slider.h"
 
 ENGINE_DESCRIBE(HUDAmmo_OLD, type) {
-    type.Field("_maxBullets", &HUDAmmo_OLD::_maxBullets).Field("_ammoText", &HUDAmmo_OLD::_ammoText).Field("_ammoMaxText", &HUDAmmo_OLD::_ammoMaxText).Field("_bulletBase", &HUDAmmo_OLD::_bulletBase).Field("_ammoAmount", &HUDAmmo_OLD::_ammoAmount).Field("_bullets", &HUDAmmo_OLD::_bullets);
+    type.Field("_maxBullets", &HUDAmmo_OLD::_maxBullets)
+        .Field("_ammoText", &HUDAmmo_OLD::_ammoText)
+        .Field("_ammoMaxText", &HUDAmmo_OLD::_ammoMaxText)
+        .Field("_bulletBase", &HUDAmmo_OLD::_bulletBase)
+        .Field("_ammoAmount", &HUDAmmo_OLD::_ammoAmount)
+        .Field("_bullets", &HUDAmmo_OLD::_bullets);
 }
 
 void HUDAmmo_OLD::OnCreate() {

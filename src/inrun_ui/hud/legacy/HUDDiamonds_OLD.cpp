@@ -5,7 +5,10 @@
 #include "engine/canvas/Label.h"
 
 ENGINE_DESCRIBE(HUDDiamonds_OLD, type) {
-    type.Field("_diamondContainer", &HUDDiamonds_OLD::_diamondContainer).Field("_diamondIcon", &HUDDiamonds_OLD::_diamondIcon).Field("_diamondText", &HUDDiamonds_OLD::_diamondText).Field("_diamondPanelAnim", &HUDDiamonds_OLD::_diamondPanelAnim);
+    type.Field("_diamondContainer", &HUDDiamonds_OLD::_diamondContainer)
+        .Field("_diamondIcon", &HUDDiamonds_OLD::_diamondIcon)
+        .Field("_diamondText", &HUDDiamonds_OLD::_diamondText)
+        .Field("_diamondPanelAnim", &HUDDiamonds_OLD::_diamondPanelAnim);
 }
 
 void HUDDiamonds_OLD::OnCreate() {

@@ -18,7 +18,8 @@ struct Band {
 using enum HUDLevelStart_OLD::eSoundState;
 
 constexpr float BAND_LENGTH = 10;
-constexpr std::array LATEST_FIRST{Band{90, "GO!", 1, 1, GO}, Band{80, "1", 0.25f, 0.75f, ONE}, Band{70, "2", 0.25f, 0.5f, TWO}, Band{60, "3", 0.25f, 0.25f, THREE}};
+constexpr std::array LATEST_FIRST{Band{90, "GO!", 1, 1, GO}, Band{80, "1", 0.25f, 0.75f, ONE},
+                                  Band{70, "2", 0.25f, 0.5f, TWO}, Band{60, "3", 0.25f, 0.25f, THREE}};
 
 } // namespace
 

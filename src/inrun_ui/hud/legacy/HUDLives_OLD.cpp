@@ -4,7 +4,11 @@
 #include "engine/canvas/RectTransform.h"
 
 ENGINE_DESCRIBE(HUDLives_OLD, type) {
-    type.Field("_pipFull", &HUDLives_OLD::_pipFull).Field("_pipEmpty", &HUDLives_OLD::_pipEmpty).Field("_updateEffectImage", &HUDLives_OLD::_updateEffectImage).Field("_lifeHeartRef", &HUDLives_OLD::_lifeHeartRef).Field("_heartRect", &HUDLives_OLD::_heartRect);
+    type.Field("_pipFull", &HUDLives_OLD::_pipFull)
+        .Field("_pipEmpty", &HUDLives_OLD::_pipEmpty)
+        .Field("_updateEffectImage", &HUDLives_OLD::_updateEffectImage)
+        .Field("_lifeHeartRef", &HUDLives_OLD::_lifeHeartRef)
+        .Field("_heartRect", &HUDLives_OLD::_heartRect);
 }
 
 void HUDLives_OLD::OnCreate() {

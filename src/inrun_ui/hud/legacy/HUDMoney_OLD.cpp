@@ -4,7 +4,9 @@
 #include "engine/canvas/Label.h"
 
 ENGINE_DESCRIBE(HUDMoney_OLD, type) {
-    type.Field("_moneyContainer", &HUDMoney_OLD::_moneyContainer).Field("_moneyMakerImage", &HUDMoney_OLD::_moneyMakerImage).Field("_moneyText", &HUDMoney_OLD::_moneyText);
+    type.Field("_moneyContainer", &HUDMoney_OLD::_moneyContainer)
+        .Field("_moneyMakerImage", &HUDMoney_OLD::_moneyMakerImage)
+        .Field("_moneyText", &HUDMoney_OLD::_moneyText);
 }
 
 void HUDMoney_OLD::OnCreate() {

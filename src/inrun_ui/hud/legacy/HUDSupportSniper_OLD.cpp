@@ -11,7 +11,9 @@ constexpr float LINE_WIDTH = 20;
 } // namespace
 
 ENGINE_DESCRIBE(HUDSupportSniper_OLD, type) {
-    type.Field("_redDot", &HUDSupportSniper_OLD::_redDot).Field("_horizontalLine", &HUDSupportSniper_OLD::_horizontalLine).Field("_verticalLine", &HUDSupportSniper_OLD::_verticalLine);
+    type.Field("_redDot", &HUDSupportSniper_OLD::_redDot)
+        .Field("_horizontalLine", &HUDSupportSniper_OLD::_horizontalLine)
+        .Field("_verticalLine", &HUDSupportSniper_OLD::_verticalLine);
 }
 
 void HUDSupportSniper_OLD::OnCreate() {

@@ -3,7 +3,14 @@
 #include "engine/canvas/Label.h"
 
 ENGINE_DESCRIBE(HUDTempScoreBox, type) {
-    type.Field("_distanceText", &HUDTempScoreBox::_distanceText).Field("_coinsText", &HUDTempScoreBox::_coinsText).Field("_streaksText", &HUDTempScoreBox::_streaksText).Field("_scoreText", &HUDTempScoreBox::_scoreText).Field("_kills", &HUDTempScoreBox::_kills).Field("_bestKillStreak", &HUDTempScoreBox::_bestKillStreak).Field("_bestText", &HUDTempScoreBox::_bestText).Field("_streakPopUpText", &HUDTempScoreBox::_streakPopUpText);
+    type.Field("_distanceText", &HUDTempScoreBox::_distanceText)
+        .Field("_coinsText", &HUDTempScoreBox::_coinsText)
+        .Field("_streaksText", &HUDTempScoreBox::_streaksText)
+        .Field("_scoreText", &HUDTempScoreBox::_scoreText)
+        .Field("_kills", &HUDTempScoreBox::_kills)
+        .Field("_bestKillStreak", &HUDTempScoreBox::_bestKillStreak)
+        .Field("_bestText", &HUDTempScoreBox::_bestText)
+        .Field("_streakPopUpText", &HUDTempScoreBox::_streakPopUpText);
 }
 
 void HUDTempScoreBox::OnCreate() {

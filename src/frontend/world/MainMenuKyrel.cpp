@@ -7,6 +7,7 @@
 #include "frontend/FrontEnd.h"
 #include "meta/heroines/MetaKyrelManager.h"
 #include "meta/weapons/MetaWeaponManager.h"
+#include "run/combat/Weapon.h"
 
 namespace {
 
@@ -100,7 +101,9 @@ void MainMenuKyrel::UpdateGun() {
     _gun->SetLayerRecursively(GlobalDefines::LAYER_PLAYER_UI);
     _gun->SetParent(&_gunAttach->Owner());
     _gun->GetTransform().SetLocalScale(_gunScale);
-    // TODO: call Weapon::InitialiseMenuMode, once that class exists.
+    if (const Ref<Weapon> gun = _gun->GetComponent<Weapon>()) {
+        gun->InitialiseMenuMode(weapon);
+    }
 }
 
 void MainMenuKyrel::OnFrame() {

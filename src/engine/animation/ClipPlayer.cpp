@@ -51,6 +51,13 @@ void ClipPlayer::Sample() {
     }
 }
 
+void ClipPlayer::ShowFirstFrame() {
+    Rewind();
+    Play();
+    Sample();
+    Stop();
+}
+
 bool ClipPlayer::IsPlaying(std::string_view name) const {
     return _playing != nullptr && &_playing->clip.Clip() == FindClip(name);
 }

@@ -25,6 +25,8 @@ public:
     void Rewind();
     /// Applies the playing clip at once.
     void Sample();
+    /// Stops, and poses the objects as the default clip begins.
+    void ShowFirstFrame();
     bool IsPlaying() const { return _playing != nullptr; }
     bool IsPlaying(std::string_view name) const;
 

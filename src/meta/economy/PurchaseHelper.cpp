@@ -102,3 +102,11 @@ void PurchaseHelper::DoPurchaseHelper(PurchaseCost purchaseCost, const ButtonGet
         onResult(EPurchaseResult::FAIL);
     }
 }
+
+void PurchaseHelper::Buy(const PurchaseCost& cost, const Callback<>& onPaid, const ButtonGetter& getRvAdButtonHelper) {
+    DoPurchaseHelper(cost, getRvAdButtonHelper, [onPaid](EPurchaseResult result) {
+        if (result == EPurchaseResult::SUCCESS) {
+            onPaid();
+        }
+    });
+}

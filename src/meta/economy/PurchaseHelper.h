@@ -16,4 +16,6 @@ public:
     /// SUCCESS is reported while the balance still holds the price. Only a video price needs the button.
     static void DoPurchaseHelper(PurchaseCost purchaseCost, const ButtonGetter& getRvAdButtonHelper,
                                  Callback<EPurchaseResult> onResult);
+    /// The same, for a caller that has nothing to do after a failure.
+    static void Buy(const PurchaseCost& cost, const Callback<>& onPaid, const ButtonGetter& getRvAdButtonHelper = {});
 };

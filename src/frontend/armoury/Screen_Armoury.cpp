@@ -320,13 +320,6 @@ void Screen_Armoury::OnFrame() {
     }
 }
 
-void Screen_Armoury::OnDeviceBackButtonPressed(bool& isHandled) {
-    MenuScreen::OnDeviceBackButtonPressed(isHandled);
-    if (!std::exchange(isHandled, true)) {
-        GameStateController::SetGameState(eGameState::HQ);
-    }
-}
-
 void Screen_Armoury::OnExitScreen() {
     MenuScreen::OnExitScreen();
     if (const Ref<HQWeaponController> viewer = HQWeaponController::_pInstance()) {

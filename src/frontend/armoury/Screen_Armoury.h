@@ -43,7 +43,6 @@ private:
     void OnRegisterScreen() override;
     void OnShowScreen() override;
     void OnExitScreen() override;
-    void OnDeviceBackButtonPressed(bool& isHandled) override;
 
     void UseNarrowLayout();
     void OnFeatureUnlocked(MetaFeatureManager::EFeatureType) { CheckIfUnlocked(); }

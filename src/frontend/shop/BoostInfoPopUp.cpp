@@ -44,8 +44,7 @@ void BoostInfoPopUp::Hide() {
 }
 
 void BoostInfoPopUp::UpdateKyrelPopUp() {
-    const AnimatorStateInfo state = _kyrelPopupAnimator->CurrentState();
-    if (_kyrelPopupExiting && state.IsName("Disappear") && state.normalisedTime >= 1) {
+    if (_kyrelPopupExiting && FrontEnd::HasPlayed(_kyrelPopupAnimator, "Disappear")) {
         Hide();
     }
 }

@@ -81,7 +81,7 @@ void DailyVideoOffer::OnVideoResult(RewardVideoAdButtonHelper::EShowAdResult res
 
 void DailyVideoOffer::FlyGemToCounter() const {
     const Ref<ScreenLayer_Currency> counters = ScreenLayer_Currency::_pInstance();
-    ScreenLayer_Reward::_pInstance()->CreateUIReward(FrontEnd::ScreenPoint(*_rewardIcon),
+    ScreenLayer_Reward::_pInstance()->CreateUIReward(FrontEnd::ScreenPoint(_rewardIcon),
                                                      counters->GetGemIconScreenPosition(), FLIGHT_SECONDS, 1, 1, 0, 0,
                                                      {}, ScreenLayer_Reward::eUIRewardType::GEM);
     counters->GemPulse();

@@ -25,7 +25,7 @@ private:
 
     Ref<RewardVideoAdButtonHelper> _dailyVideoButtonHelper;
     Ref<Label> _amountText;
-    Ref<Transform> _rewardIcon;
+    Ref<SceneObject> _rewardIcon;
     Ref<SceneObject> _offerNote;
     Ref<SceneObject> _watchedNote;
 };

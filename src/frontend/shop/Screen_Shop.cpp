@@ -223,13 +223,6 @@ void Screen_Shop::OnFrame() {
     KeepHighlighted(_powerUpTab);
 }
 
-void Screen_Shop::OnDeviceBackButtonPressed(bool& isHandled) {
-    MenuScreen::OnDeviceBackButtonPressed(isHandled);
-    if (!std::exchange(isHandled, true)) {
-        GameStateController::SetGameState(eGameState::HQ);
-    }
-}
-
 void Screen_Shop::OnExitScreen() {
     MenuScreen::OnExitScreen();
     if (GameStateController::_pPreviousState() == eGameState::SHOP && IsOtherMenu(GameStateController::_pGameState())) {

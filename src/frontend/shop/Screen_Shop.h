@@ -35,7 +35,6 @@ private:
     void OnRegisterScreen() override;
     void OnShowScreen() override;
     void OnExitScreen() override;
-    void OnDeviceBackButtonPressed(bool& isHandled) override;
 
     void UseNarrowLayout();
     void SetUpPowerUpPanelSlot(PowerUpPanelSlot& slot) const;

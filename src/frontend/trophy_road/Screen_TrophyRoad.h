@@ -12,6 +12,8 @@ public:
 
     void OnResultScreenShown() {}
     bool _pIsUpdating() const { return false; }
+    bool _pHasBeenVisitedSinceResultScreen() const { return true; }
+    bool _pReturnHereAfterKyrelUnlock() const { return false; }
     bool HasItemToUnlock() { return false; }
 
 private:

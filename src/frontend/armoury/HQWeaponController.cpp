@@ -1,7 +1,7 @@
 #include "frontend/armoury/HQWeaponController.h"
 
 #include "engine/render/Camera.h"
-#include "engine/render/Texture.h"
+#include "engine/render/RenderTexture.h"
 
 namespace {
 

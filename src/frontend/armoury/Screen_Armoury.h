@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frontend/MenuScreen.h"
+#include "meta/features/MetaFeatureManager.h"
 #include "meta/weapons/MetaWeapon.h"
 #include "services/analytics/ProjectAnalyticsFacade.h"
 

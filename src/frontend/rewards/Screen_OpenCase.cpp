@@ -210,8 +210,8 @@ std::string Screen_OpenCase::GetRewardText(const RewardDefinition& reward) {
 
 void Screen_OpenCase::GiveReward() {
     _isRewardCollected = true;
-    Store::Delete(SAVE_KEY_PENDING_REWARD);
-    Store::Delete(SAVE_KEY_PENDING_SOURCE);
+    Store::DeleteKey(SAVE_KEY_PENDING_REWARD);
+    Store::DeleteKey(SAVE_KEY_PENDING_SOURCE);
     if (_currentRewardId.empty()) {
         Log::Error("[Screen_OpenCase] ChooseReward: No current reward");
     } else if (_briefcaseSource == EBriefcaseSource::KYREL_UPGRADE) {

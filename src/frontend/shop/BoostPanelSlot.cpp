@@ -45,6 +45,7 @@ Ref<RewardVideoAdButtonHelper> BoostPanelSlot::_pRewardVideoAdButtonHelper() {
     if (!_rvAdBtnHelper) {
         _rvAdBtnHelper = Owner().AddComponent<RewardVideoAdButtonHelper>();
         _rvAdBtnHelper->Setup("BOOST_" + (_isRandomBoost ? "RANDOM" : EnumName(_boostType)), false, "rvPowerUp");
+        _rvAdBtnHelper->Initialize();
     }
     return _rvAdBtnHelper;
 }

@@ -301,7 +301,8 @@ void Screen_Armoury::OpenBriefcase(const MetaWeaponCategory& category) {
 
 void Screen_Armoury::WinBriefcaseInfo_OnClick() {
     const WeaponCategoryInfo* info = WeaponCategoryInfo::Find(_focusCategoryType);
-    ScreenLayer_MessagePopUp::_pInstance()->SetOneButtonMode("BRIEFCASE_POPUP", info != nullptr ? info->oddsKey : "", {});
+    ScreenLayer_MessagePopUp::_pInstance()->SetOneButtonMode("BRIEFCASE_POPUP", info != nullptr ? info->oddsKey : "",
+                                                             {});
 }
 
 void Screen_Armoury::OnFrame() {

@@ -18,8 +18,7 @@ constexpr float SCALE_STEP = 0.05f;
 } // namespace
 
 ENGINE_DESCRIBE(MenuPanelHolder, type) {
-    type.Field("_panel", &MenuPanelHolder::_panel)
-        .Field("_topButtonsPanel", &MenuPanelHolder::_topButtonsPanel);
+    type.Field("_panel", &MenuPanelHolder::_panel).Field("_topButtonsPanel", &MenuPanelHolder::_topButtonsPanel);
 }
 
 void MenuPanelHolder::UseNarrowLayout(float tabWidth, float tabsLeft) {

@@ -10,7 +10,7 @@
 #include "meta/weapons/WeaponTypes.h"
 #include "run/GameController.h"
 #include "run/heroine/Player.h"
-#include "run/world/LevelPickUp.h"
+#include "run/world/pickups/LevelPickUp.h"
 #include "services/ads/RewardVideoAdButtonHelper.h"
 #include "shell/startup/InitialisationObject.h"
 

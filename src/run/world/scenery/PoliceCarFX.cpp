@@ -1,0 +1,62 @@
+#include "run/world/scenery/PoliceCarFX.h"
+
+#include "engine/audio/AudioSource.h"
+#include "foundation/GlobalDefines.h"
+#include "run/heroine/Player.h"
+#include "shell/sound/SoundFacade.h"
+
+namespace {
+
+constexpr float SIREN_AUDIO_RANGE = 30;
+
+} // namespace
+
+ENGINE_DESCRIBE(PoliceCarFX, type) {
+    type.Field("_spinSpeed", &PoliceCarFX::_spinSpeed)
+        .Field("_rotation", &PoliceCarFX::_rotation)
+        .Field("_leftLightOn", &PoliceCarFX::_leftLightOn)
+        .Field("_leftFlare", &PoliceCarFX::_leftFlare)
+        .Field("_rightLightOn", &PoliceCarFX::_rightLightOn)
+        .Field("_rightFlare", &PoliceCarFX::_rightFlare)
+        .Field("_coneLightOn", &PoliceCarFX::_coneLightOn)
+        .Field("_coneFlare", &PoliceCarFX::_coneFlare);
+}
+
+void PoliceCarFX::OnFrame() {
+    UpdateSiren();
+    UpdateLights();
+}
+
+void PoliceCarFX::OnDisable() {
+    StopSiren();
+}
+
+void PoliceCarFX::UpdateSiren() {
+    const float distance = std::abs(GetTransform().Position().x - Player::_pInstance()->_pPosition3D().x);
+    if (distance < SIREN_AUDIO_RANGE && !_audioSource) {
+        _audioSource = SoundFacade::_pInstance()->PlayLoopingSFX(GlobalDefines::SOUNDGROUP_POPO_SIREN, GetTransform());
+    } else if (distance > SIREN_AUDIO_RANGE) {
+        StopSiren();
+    }
+}
+
+void PoliceCarFX::StopSiren() {
+    if (const Ref<AudioSource> siren = std::exchange(_audioSource, nullptr); siren && SoundFacade::_pInstance()) {
+        SoundFacade::_pInstance()->StopLoopingAudioByAudioSource(siren);
+    }
+}
+
+void PoliceCarFX::UpdateLights() {
+    _rotation.y = Math::Repeat(_rotation.y + _spinSpeed * Time::Delta(), 360);
+    for (const Ref<Transform>& flare : {_leftFlare, _rightFlare, _coneFlare}) {
+        if (flare) {
+            flare->SetLocalEulerAngles(_rotation);
+        }
+    }
+    const bool isLeftOn = _rotation.y > 180;
+    _leftLightOn->SetActive(isLeftOn);
+    _rightLightOn->SetActive(!isLeftOn);
+    if (_coneLightOn) {
+        _coneLightOn->SetActive(!isLeftOn);
+    }
+}

@@ -52,7 +52,8 @@ bool LevelCoinSpawn::AreRequiredSpawnsComplete() const {
             areComplete = areComplete && required->_pAllCollected();
         } else {
             const Ref<LevelSection> section = Owner().GetComponentInParent<LevelSection>();
-            Log::Warning("Required spawn is null! Coin spawn:{} in section: {}", Name(), section ? section->Name() : "");
+            Log::Warning("Required spawn is null! Coin spawn:{} in section: {}", Name(),
+                         section ? section->Name() : "");
         }
     }
     return areComplete;

@@ -30,7 +30,7 @@ void VectorFan::Initialise() {
     const Vector2 reach = Vector2(GetTransform().Up()) * _range;
     _vectorZonePoints = {-side, side, side + reach, reach - side};
     _maxRadiusSqr = 0;
-    for (const Vector2 corner : _vectorZonePoints) {
+    for (const Vector2& corner : _vectorZonePoints) {
         _maxRadiusSqr = std::max(_maxRadiusSqr, Math::SqrLength(corner));
     }
     _maxRadius = std::sqrt(_maxRadiusSqr);

@@ -1,6 +1,8 @@
 #include "inrun_ui/HudTestKit.h"
 
+#include "engine/canvas/Button.h"
 #include "engine/canvas/Label.h"
+#include "engine/scene/SceneTree.h"
 #include "engine/input/Input.h"
 #include "engine/resources/Scenes.h"
 #include "engine/storage/Store.h"
@@ -13,6 +15,8 @@ void BootToHeadquarters() {
         Store::SetInt(key, 1);
     }
     Scenes::Load("Boot");
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(SceneTree::Find("Yes")); }));
+    SceneTree::Find("Yes")->GetComponent<Button>()->Click();
     ASSERT_TRUE(RunUntil([] { return IsGameState(eGameState::HQ); }, 30));
     RunSeconds(1);
 }

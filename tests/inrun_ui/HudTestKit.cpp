@@ -1,10 +1,12 @@
 #include "inrun_ui/HudTestKit.h"
 
+#include "desktop/stand_ins/AndroidStandIn.h"
+#include "desktop/stand_ins/publisher/PublisherStandIn.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Label.h"
-#include "engine/scene/SceneTree.h"
 #include "engine/input/Input.h"
 #include "engine/resources/Scenes.h"
+#include "engine/scene/SceneTree.h"
 #include "engine/storage/Store.h"
 #include "inrun_ui/hud/Screen_HUD.h"
 #include "run/heroine/Player.h"
@@ -14,7 +16,9 @@ void BootToHeadquarters() {
                             "FTUE_TR_Return", "FTUE_Single_Mission_Upgrade", "FS_NO_ADS"}) {
         Store::SetInt(key, 1);
     }
-    Scenes::Load("Boot");
+    AndroidStandIn::Install();
+    PublisherStandIn::Install();
+    Scenes::Load(Scenes::BOOT);
     ASSERT_TRUE(RunUntil([] { return static_cast<bool>(SceneTree::Find("Yes")); }));
     SceneTree::Find("Yes")->GetComponent<Button>()->Click();
     ASSERT_TRUE(RunUntil([] { return IsGameState(eGameState::HQ); }, 30));

@@ -27,7 +27,9 @@ TEST(Screen_ResultsFail, CountsTheBonusesIntoTheScoreAndFadesToTheTrophyRoad) {
     BootToHeadquarters();
     Score& run = ScoreManager::_pCurrentRun();
     run.AddToBaseScore(1000);
+    LogCapture log;
     GameStateController::SetGameState(eGameState::MISSION_FAILED);
+    EXPECT_TRUE(log.TookError("Invalid failedType")) << "nobody has died";
     Screen_ResultsFail& screen = *Screen_ResultsFail::_pInstance();
 
     RunSeconds(3);

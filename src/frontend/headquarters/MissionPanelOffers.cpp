@@ -39,7 +39,7 @@ void TellWhatIsMissing(const MetaKyrel& heroine, PurchaseCost::EType costType, i
     const bool isGems = costType == HARD_CURRENCY;
     const int missing = (isGems ? heroine._pUnlockCostGems() : heroine._pUnlockCostCoins()) - balance;
     const Ref<ScreenLayer_MessagePopUp> box = ScreenLayer_MessagePopUp::_pInstance();
-    if (box && heroine._pIsLocked() && missing > 0) {
+    if (box && missing > 0) {
         box->SetNotEnoughMode(isGems ? "POPUP_NO_GEMS_HEADER" : "POPUP_NO_COINS_HEADER",
                               isGems ? "BUY_POPUP_GEMS" : "BUY_POPUP_COINS", missing, costType, {});
     }
@@ -92,7 +92,8 @@ void MissionPanel::GemPurchase_OnClick() {
 }
 
 void MissionPanel::TryUnlockKyrel(PurchaseCost::EType costType) {
-    if (IsInputIgnored()) {
+    // The button stays up while the payment flies.
+    if (IsInputIgnored() || !MetaKyrelManager::_pActiveKyrel()->_pIsLocked()) {
         return;
     }
     const bool isGems = costType == HARD_CURRENCY;

@@ -1,0 +1,115 @@
+#include "foundation/singletons/Facades.h"
+#include "frontend/headquarters/MissionPanel.h"
+#include "frontend/headquarters/Screen_Main.h"
+#include "frontend/layers/ScreenLayer_MainMenu.h"
+#include "frontend/rewards/Screen_ClaimReward.h"
+#include "frontend/trophy_road/Screen_TrophyRoad.h"
+#include "frontend/world/MainMenuWorld.h"
+#include "frontend/world/PoseWorld.h"
+#include "inrun_ui/HudTestKit.h"
+#include "meta/economy/CurrencyManager.h"
+#include "meta/heroines/MetaKyrelManager.h"
+#include "meta/missions/MetaMissionManager.h"
+#include "support/TestKit.h"
+#include "ui/screens/ScreenFacade.h"
+#include "ui/text/LocalisationFacade.h"
+
+namespace {
+
+class HeadquartersTest : public testing::Test {
+protected:
+    void SetUp() override {
+        BootToHeadquarters();
+        RunSeconds(1);
+    }
+
+    static MissionPanel& Panel() { return *Screen_Main::_pInstance()->Owner().GetComponentInChildren<MissionPanel>(); }
+    static bool ShowsView(std::string_view name) { return Panel().Owner().Find(name)->IsActiveSelf(); }
+
+    static void MakeMissionClaimable() {
+        MetaMissionManager::_pActiveMission()->SetState(MetaMission::eState::CLAIMABLE);
+        Panel().RefreshPanel();
+    }
+};
+
+TEST_F(HeadquartersTest, TakesNoOtherInputOncePlayIsPressed) {
+    MakeMissionClaimable();
+    Screen_Main::_pInstance()->StartMission_OnClick();
+    ScreenLayer_MainMenu::_pInstance()->TrophyRoad_OnClick();
+    ScreenLayer_MainMenu::_pInstance()->Settings_OnClick();
+    Panel().Claim_OnClick();
+    PressBackKey();
+
+    EXPECT_TRUE(IsGameState(eGameState::HQ));
+    EXPECT_EQ(Facades<ScreenFacade>::Instance()->_pCurrentLocation(), "Screen_Main");
+    EXPECT_FALSE(Panel()._pIsBlockingNavigation());
+}
+
+TEST_F(HeadquartersTest, ClaimsOnceAndRanksUpAtTheThirdEvenAfterTheSettings) {
+    ScreenLayer_MainMenu::_pInstance()->Settings_OnClick();
+    PressBackKey();
+    for (int claimed = 0; claimed < 3; ++claimed) {
+        ASSERT_TRUE(IsGameState(eGameState::HQ));
+        ASSERT_EQ(MetaMissionManager::GetMissionProgressToLevelUp(), claimed);
+        MakeMissionClaimable();
+        Panel().Claim_OnClick();
+        Panel().Claim_OnClick();
+        RunSeconds(1.5);
+    }
+    EXPECT_TRUE(IsGameState(eGameState::KYREL_UPGRADE));
+    EXPECT_EQ(MetaKyrelManager::_pActiveKyrel()->_pRank(), 2);
+
+    const Screen_ClaimReward& celebration = *Screen_ClaimReward::_pInstance();
+    EXPECT_EQ(TextAt(celebration, "Words/Bonus/Label"), "+10% Score");
+    EXPECT_TRUE(PoseWorld::_pInstance()->Owner().IsActiveSelf());
+    RunSeconds(1.5);
+    EXPECT_EQ(TextAt(celebration, "Words/Bonus/Label"), "+20% Score");
+}
+
+TEST_F(HeadquartersTest, OffersExtraRanksAtTheCapAndThenShowsTheTopRank) {
+    const Ref<MetaKyrel> heroine = MetaKyrelManager::_pActiveKyrel();
+    heroine->DebugRankUp(MetaKyrelManager::_pKyrelRankMaxNormal());
+    Panel().UpdateKyrelInfo();
+    EXPECT_TRUE(ShowsView("ExtraRanks"));
+
+    CurrencyManager::_pGems(1000);
+    Panel().GemPurchaseUnlock_OnClick();
+    EXPECT_TRUE(ShowsView("Mission"));
+    EXPECT_LT(CurrencyManager::_pGems(), 1000);
+
+    heroine->DebugRankUp(MetaKyrelManager::_pKyrelRankMaxExtra());
+    Panel().UpdateKyrelInfo();
+    EXPECT_TRUE(ShowsView("TopRank"));
+    EXPECT_FALSE(ShowsView("Mission"));
+}
+
+TEST_F(HeadquartersTest, RefusesATabWhileAScreenTweensOut) {
+    ScreenLayer_MainMenu& tabs = *ScreenLayer_MainMenu::_pInstance();
+    tabs.TrophyRoad_OnClick();
+    RunSeconds(2);
+    ASSERT_TRUE(Screen_TrophyRoad::_pInstance());
+    tabs.Home_OnClick();
+    RunFrames(2);
+    tabs.TrophyRoad_OnClick();
+    RunSeconds(2);
+    EXPECT_TRUE(IsGameState(eGameState::HQ));
+    EXPECT_TRUE(Screen_Main::_pInstance()->_pIsShowing());
+}
+
+TEST_F(HeadquartersTest, ParksTheFarHeroinesOnTheNearerSide) {
+    std::string places;
+    for (int kyrel = 0; kyrel < 8; ++kyrel) {
+        places += MainMenuWorld::_pInstance()->GetWaypointForKyrelIndex(0, kyrel)->Name().substr(8) + " ";
+    }
+    EXPECT_EQ(places, "Selected SelectRight OffScreenRight OffScreenRight OffScreenLeft OffScreenLeft OffScreenLeft "
+                      "SelectLeft ");
+}
+
+TEST(ScoreBonusLineTest, PutsThePercentSignWhereTheLanguageHasIt) {
+    for (const auto& [language, line] : {std::pair("EN", "+30% Score"), {"TR", "+%30 Score"}, {"MX", "+30 % Score"}}) {
+        LocalisationFacade::Instance()._language(language);
+        EXPECT_EQ(Screen_ClaimReward::GetScoreBonusLine(30), line);
+    }
+}
+
+} // namespace

@@ -3,7 +3,7 @@
 #include "frontend/headquarters/Screen_Main.h"
 #include "frontend/layers/ScreenLayer_MainMenu.h"
 #include "frontend/rewards/Screen_ClaimReward.h"
-#include "frontend/trophy_road/Screen_TrophyRoad.h"
+#include "frontend/shop/Screen_Shop.h"
 #include "frontend/world/MainMenuWorld.h"
 #include "frontend/world/PoseWorld.h"
 #include "inrun_ui/HudTestKit.h"
@@ -85,12 +85,12 @@ TEST_F(HeadquartersTest, OffersExtraRanksAtTheCapAndThenShowsTheTopRank) {
 
 TEST_F(HeadquartersTest, RefusesATabWhileAScreenTweensOut) {
     ScreenLayer_MainMenu& tabs = *ScreenLayer_MainMenu::_pInstance();
-    tabs.TrophyRoad_OnClick();
+    tabs.Shop_OnClick();
     RunSeconds(2);
-    ASSERT_TRUE(Screen_TrophyRoad::_pInstance());
+    ASSERT_TRUE(Screen_Shop::_pInstance()->_pIsShowing());
     tabs.Home_OnClick();
     RunFrames(2);
-    tabs.TrophyRoad_OnClick();
+    tabs.Shop_OnClick();
     RunSeconds(2);
     EXPECT_TRUE(IsGameState(eGameState::HQ));
     EXPECT_TRUE(Screen_Main::_pInstance()->_pIsShowing());

@@ -1,3 +1,4 @@
+#include "engine/canvas/RectTransform.h"
 #include "foundation/singletons/Facades.h"
 #include "frontend/layers/ScreenLayer_Fade.h"
 #include "frontend/layers/ScreenLayer_MessagePopUp.h"
@@ -90,8 +91,10 @@ TEST_F(LayersTest, EveryKindOfIconArrivesOnceWithItsData) {
     std::vector<int> arrivals;
     for (const eUIRewardType type : EnumValues<eUIRewardType>()) {
         const int data = static_cast<int>(type);
-        layer.CreateUIReward({0, 0}, {99, 99}, 0.3f, 1, 1, 0, data, [&](int, int id) { arrivals.push_back(id); }, type);
-        layer.CreateUIResultsReward({0, 0}, {99, 99}, 0.3f, 1, 1, data, [&](int id) { arrivals.push_back(id); }, type);
+        layer.CreateUIReward(
+            {0, 0}, {99, 99}, 0.3f, 1, 1, 0, data, [&](int, int id) { arrivals.push_back(id); }, type);
+        layer.CreateUIResultsReward(
+            {0, 0}, {99, 99}, 0.3f, 1, 1, data, [&](int id) { arrivals.push_back(id); }, type);
     }
     RunSeconds(0.2);
     EXPECT_TRUE(arrivals.empty());

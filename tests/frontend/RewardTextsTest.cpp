@@ -38,7 +38,7 @@ TEST(BriefcasePrompt, OrdersNameAndAmountByLanguage) {
                  {"ZH", "Tap to collectLibrarian", "Tap to collect5Gems"}};
     for (const auto& expected : cases) {
         LocalisationFacade::Instance()._language(expected.language);
-        EXPECT_EQ(Screen_OpenCase::GetRewardText(*weapon), expected.weapon);
-        EXPECT_EQ(Screen_OpenCase::GetRewardText(*gems), expected.gems);
+        EXPECT_EQ(Screen_OpenCase::GetCollectPrompt(*weapon), expected.weapon);
+        EXPECT_EQ(Screen_OpenCase::GetCollectPrompt(*gems), expected.gems);
     }
 }

@@ -181,7 +181,7 @@ void Screen_OpenCase::OfferReward() {
     if (!reward) {
         return;
     }
-    _tapText->SetText(GetRewardText(*reward));
+    _tapText->SetText(GetCollectPrompt(*reward));
     _tapText->Owner().SetActive(true);
     if (ShowsInViewer(reward)) {
         ScreenLayer_CaseRewards::_pInstance()->_weaponRenderObj->SetActive(true);
@@ -190,7 +190,7 @@ void Screen_OpenCase::OfferReward() {
     }
 }
 
-std::string Screen_OpenCase::GetRewardText(const RewardDefinition& reward) {
+std::string Screen_OpenCase::GetCollectPrompt(const RewardDefinition& reward) {
     const std::string collect = ::Localise("BRIEFCASE_TAPTOCOLLECT");
     const std::string name = reward._pRewardNameNode();
     const std::string amount = IsSingleWeapon(reward) ? "" : std::to_string(reward._pRewardItemAmount());

@@ -26,7 +26,7 @@ public:
 
     static Ref<Screen_OpenCase> _pInstance() { return _instance; }
     /// The words that ask for the collecting tap, in the order of the current language.
-    static std::string GetRewardText(const RewardDefinition& reward);
+    static std::string GetCollectPrompt(const RewardDefinition& reward);
 
     // The caller sets both before it enters OPEN_CASE.
     EBriefcaseSource _pBriefcaseSource() const { return _briefcaseSource; }

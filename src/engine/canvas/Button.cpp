@@ -23,9 +23,13 @@ ENGINE_DESCRIBE(Button, type) {
 
 void Button::Click() {
     if (IsUsable()) {
-        _onClick.Invoke();
-        OnClick.Raise();
+        CallHandlers();
     }
+}
+
+void Button::CallHandlers() {
+    _onClick.Invoke();
+    OnClick.Raise();
 }
 
 void Button::OnPointerDown(const PointerEvent&) {

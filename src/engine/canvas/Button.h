@@ -15,6 +15,8 @@ class Button : public Control {
 public:
     /// Runs the binding, then raises `OnClick`; does nothing unless the button is usable.
     void Click();
+    /// The same, usable or not.
+    void CallHandlers();
     bool IsPressed() const { return _isPressed; }
     /// The tint while it is not interactable.
     Color DisabledColor() const { return _disabledColor; }

@@ -103,6 +103,18 @@ void Follow(Presses& presses, const Touch& touch) {
     }
 }
 
+std::vector<Touch> ReadTouches() {
+    const ITouchSource* source = PointerDispatch::touchSource;
+    if (source == nullptr) {
+        return Input::Touches();
+    }
+    std::vector<Touch> touches;
+    for (int i = 0, count = source->touchCount(); i < count; ++i) {
+        touches.push_back(source->GetTouch(i));
+    }
+    return touches;
+}
+
 void TurnWheel(Vector2 notches) {
     const Vector2 position = Input::PointerPosition();
     const PointerEvent event{InputEvent::MOUSE, position, position, {}, notches, HitTest::ObjectAt(position)};
@@ -113,7 +125,7 @@ void TurnWheel(Vector2 notches) {
 
 void PointerDispatch::Run() {
     // A copy, since a handler may swallow the input.
-    const std::vector<Touch> touches = Input::Touches();
+    const std::vector<Touch> touches = ReadTouches();
     Presses& presses = Lasting<Presses>();
     EndLostPresses(presses, touches);
     for (const Touch& touch : touches) {

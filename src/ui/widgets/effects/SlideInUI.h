@@ -18,7 +18,6 @@ public:
     void SlideImageOut() { _xPosDesired = _xPosClosed; }
     /// Also while it is still on its way there.
     bool _pIsOpen() const { return _xPosDesired == _xPosOpen; }
-    void SetOpenPosition(float position) { _xPosOpen = position; }
 
 private:
     void OnCreate() override { SlideImageOut(); }

@@ -10,7 +10,13 @@
 namespace BraskoEngine {
 
 ENGINE_DESCRIBE(DialoguePopupScreenBase, type) {
-    type.Field("_fullScreenButton", &DialoguePopupScreenBase::_fullScreenButton).Field("_fullScreenCollider", &DialoguePopupScreenBase::_fullScreenCollider).Field("_characterImage", &DialoguePopupScreenBase::_characterImage).Field("_speechTextUIObj", &DialoguePopupScreenBase::_speechTextUIObj).Field("_speechTextTypingSpeed", &DialoguePopupScreenBase::_speechTextTypingSpeed).Field("_showFullTextTimeMinSeconds", &DialoguePopupScreenBase::_showFullTextTimeMinSeconds).Method("OnScreenPressed", &DialoguePopupScreenBase::OnScreenPressed);
+    type.Field("_fullScreenButton", &DialoguePopupScreenBase::_fullScreenButton)
+        .Field("_fullScreenCollider", &DialoguePopupScreenBase::_fullScreenCollider)
+        .Field("_characterImage", &DialoguePopupScreenBase::_characterImage)
+        .Field("_speechTextUIObj", &DialoguePopupScreenBase::_speechTextUIObj)
+        .Field("_speechTextTypingSpeed", &DialoguePopupScreenBase::_speechTextTypingSpeed)
+        .Field("_showFullTextTimeMinSeconds", &DialoguePopupScreenBase::_showFullTextTimeMinSeconds)
+        .Method("OnScreenPressed", &DialoguePopupScreenBase::OnScreenPressed);
 }
 
 void DialoguePopupScreenBase::ShowDialogueText(Sprite* /*characterImage*/, const std::string& /*characterName*/,

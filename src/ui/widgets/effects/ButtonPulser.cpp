@@ -4,7 +4,11 @@
 #include "engine/canvas/CanvasGroup.h"
 
 ENGINE_DESCRIBE(ButtonPulser, type) {
-    type.Field("_scaleAmount", &ButtonPulser::_scaleAmount).Field("_pulseSpeed", &ButtonPulser::_pulseSpeed).Field("_button", &ButtonPulser::_button).Field("_pulseForTime", &ButtonPulser::_pulseForTime).Method("ResetPulseCounter", &ButtonPulser::ResetPulseCounter);
+    type.Field("_scaleAmount", &ButtonPulser::_scaleAmount)
+        .Field("_pulseSpeed", &ButtonPulser::_pulseSpeed)
+        .Field("_button", &ButtonPulser::_button)
+        .Field("_pulseForTime", &ButtonPulser::_pulseForTime)
+        .Method("ResetPulseCounter", &ButtonPulser::ResetPulseCounter);
 }
 
 void ButtonPulser::OnFrame() {
@@ -13,7 +17,8 @@ void ButtonPulser::OnFrame() {
         return;
     }
     const float step = Time::Delta() * _pulseSpeed;
-    _scalePulse = ShouldPulse() ? Math::Repeat(_scalePulse + step, 2 * Math::PI) : Math::MoveTowards(_scalePulse, 0, step);
+    _scalePulse =
+        ShouldPulse() ? Math::Repeat(_scalePulse + step, 2 * Math::PI) : Math::MoveTowards(_scalePulse, 0, step);
     const float scale = 1 + std::sin(_scalePulse) * _scaleAmount;
     GetTransform().SetLocalScale({scale, scale, 1});
 }

@@ -3,7 +3,11 @@
 #include "engine/canvas/RectTransform.h"
 
 ENGINE_DESCRIBE(ButtonShineController, type) {
-    type.Field("_shineMinPos", &ButtonShineController::_shineMinPos).Field("_shineMaxPos", &ButtonShineController::_shineMaxPos).Field("_shineSpeed", &ButtonShineController::_shineSpeed).Field("_shineStartPos", &ButtonShineController::_shineStartPos).Method("Reset", &ButtonShineController::Reset);
+    type.Field("_shineMinPos", &ButtonShineController::_shineMinPos)
+        .Field("_shineMaxPos", &ButtonShineController::_shineMaxPos)
+        .Field("_shineSpeed", &ButtonShineController::_shineSpeed)
+        .Field("_shineStartPos", &ButtonShineController::_shineStartPos)
+        .Method("Reset", &ButtonShineController::Reset);
 }
 
 void ButtonShineController::OnFrame() {

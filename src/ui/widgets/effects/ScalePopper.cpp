@@ -1,7 +1,11 @@
 #include "ui/widgets/effects/ScalePopper.h"
 
 ENGINE_DESCRIBE(ScalePopper, type) {
-    type.Field("_popScale", &ScalePopper::_popScale).Field("_popTime", &ScalePopper::_popTime).Field("_unpopTime", &ScalePopper::_unpopTime).Field("_popEasing", &ScalePopper::_popEasing).Field("_unpopEasing", &ScalePopper::_unpopEasing);
+    type.Field("_popScale", &ScalePopper::_popScale)
+        .Field("_popTime", &ScalePopper::_popTime)
+        .Field("_unpopTime", &ScalePopper::_unpopTime)
+        .Field("_popEasing", &ScalePopper::_popEasing)
+        .Field("_unpopEasing", &ScalePopper::_unpopEasing);
 }
 
 void ScalePopper::Pop(SceneObject& object, float popScale, float popTime, float unpopTime, Easing::EaseType popEasing,

@@ -3,7 +3,12 @@
 #include "engine/canvas/RectTransform.h"
 
 ENGINE_DESCRIBE(SlideInUI, type) {
-    type.Field("_xPosClosed", &SlideInUI::_xPosClosed).Field("_xPosOpen", &SlideInUI::_xPosOpen).Field("_sliderRect", &SlideInUI::_sliderRect).Field("_useYPos", &SlideInUI::_useYPos).Method("SlideImageIn", &SlideInUI::SlideImageIn).Method("SlideImageOut", &SlideInUI::SlideImageOut);
+    type.Field("_xPosClosed", &SlideInUI::_xPosClosed)
+        .Field("_xPosOpen", &SlideInUI::_xPosOpen)
+        .Field("_sliderRect", &SlideInUI::_sliderRect)
+        .Field("_useYPos", &SlideInUI::_useYPos)
+        .Method("SlideImageIn", &SlideInUI::SlideImageIn)
+        .Method("SlideImageOut", &SlideInUI::SlideImageOut);
 }
 
 void SlideInUI::OnFrame() {

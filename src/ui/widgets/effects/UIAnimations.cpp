@@ -4,7 +4,10 @@
 #include "engine/canvas/Button.h"
 
 ENGINE_DESCRIBE(UIAnimations, type) {
-    type.Field("_myAnimation", &UIAnimations::_myAnimation).Field("_animationToPlay", &UIAnimations::_animationToPlay).Method("PlayAnim_OnClick", &UIAnimations::PlayAnim_OnClick).Method("PlayAnimation", &UIAnimations::PlayAnimation);
+    type.Field("_myAnimation", &UIAnimations::_myAnimation)
+        .Field("_animationToPlay", &UIAnimations::_animationToPlay)
+        .Method("PlayAnim_OnClick", &UIAnimations::PlayAnim_OnClick)
+        .Method("PlayAnimation", &UIAnimations::PlayAnimation);
 }
 
 void UIAnimations::OnCreate() {

@@ -12,7 +12,11 @@ float PlaceInCycle(float speed) {
 } // namespace
 
 ENGINE_DESCRIBE(UIPulser, type) {
-    type.Field("_alphaCurve", &UIPulser::_alphaCurve).Field("_alphaSpeed", &UIPulser::_alphaSpeed).Field("_scaleCurve", &UIPulser::_scaleCurve).Field("_scaleSpeed", &UIPulser::_scaleSpeed).Field("_rotateSpeed", &UIPulser::_rotateSpeed);
+    type.Field("_alphaCurve", &UIPulser::_alphaCurve)
+        .Field("_alphaSpeed", &UIPulser::_alphaSpeed)
+        .Field("_scaleCurve", &UIPulser::_scaleCurve)
+        .Field("_scaleSpeed", &UIPulser::_scaleSpeed)
+        .Field("_rotateSpeed", &UIPulser::_rotateSpeed);
 }
 
 void UIPulser::OnCreate() {

@@ -3,11 +3,18 @@
 namespace BraskoEngine {
 
 ENGINE_DESCRIBE(AnalogButtonParams, type) {
-    type.Field("_downTime", &AnalogButtonParams::_downTime).Field("_downCurve", &AnalogButtonParams::_downCurve).Field("_upTime", &AnalogButtonParams::_upTime).Field("_upCurve", &AnalogButtonParams::_upCurve);
+    type.Field("_downTime", &AnalogButtonParams::_downTime)
+        .Field("_downCurve", &AnalogButtonParams::_downCurve)
+        .Field("_upTime", &AnalogButtonParams::_upTime)
+        .Field("_upCurve", &AnalogButtonParams::_upCurve);
 }
 
 ENGINE_DESCRIBE(AnalogButton, type) {
-    type.Field("_params", &AnalogButton::_params).Field("_oppositeButton", &AnalogButton::_oppositeButton).Field("_isToggle", &AnalogButton::_isToggle).Method("OnPressed", &AnalogButton::OnPressed).Method("OnReleased", &AnalogButton::OnReleased);
+    type.Field("_params", &AnalogButton::_params)
+        .Field("_oppositeButton", &AnalogButton::_oppositeButton)
+        .Field("_isToggle", &AnalogButton::_isToggle)
+        .Method("OnPressed", &AnalogButton::OnPressed)
+        .Method("OnReleased", &AnalogButton::OnReleased);
 }
 
 float AnalogButtonCore::_pValue() const {

@@ -6,7 +6,9 @@
 #include "foundation/scene/RectExtensions.h"
 
 ENGINE_DESCRIBE(AsyncImage, type) {
-    type.Field("_imagePath", &AsyncImage::_imagePath).Field("_screenThreshhold", &AsyncImage::_screenThreshhold).Field("_fadeInTime", &AsyncImage::_fadeInTime);
+    type.Field("_imagePath", &AsyncImage::_imagePath)
+        .Field("_screenThreshhold", &AsyncImage::_screenThreshhold)
+        .Field("_fadeInTime", &AsyncImage::_fadeInTime);
 }
 
 void AsyncImage::Unload() {

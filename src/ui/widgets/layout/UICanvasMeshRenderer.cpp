@@ -5,7 +5,8 @@
 #include "engine/render/Mesh.h"
 
 ENGINE_DESCRIBE(UICanvasMeshRenderer, type) {
-    type.Field("meshToRender", &UICanvasMeshRenderer::meshToRender).Field("Materials", &UICanvasMeshRenderer::Materials);
+    type.Field("meshToRender", &UICanvasMeshRenderer::meshToRender)
+        .Field("Materials", &UICanvasMeshRenderer::Materials);
 }
 
 void UICanvasMeshRenderer::SetMeshToCanvas() {

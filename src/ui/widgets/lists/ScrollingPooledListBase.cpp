@@ -22,7 +22,15 @@ void SetShown(SceneObject& element, bool isShown) {
 } // namespace
 
 ENGINE_DESCRIBE(ScrollingPooledListBase, type) {
-    type.Field("_owner", &ScrollingPooledListBase::_owner).Field("_listElementUITemplate", &ScrollingPooledListBase::_listElementUITemplate).Field("_listElementUIPoolSize", &ScrollingPooledListBase::_listElementUIPoolSize).Field("_listPadding", &ScrollingPooledListBase::_listPadding).Field("_listElementSpacing", &ScrollingPooledListBase::_listElementSpacing).Field("_listElementAllocPadding", &ScrollingPooledListBase::_listElementAllocPadding).Field("_scrollRectTrans", &ScrollingPooledListBase::_scrollRectTrans).Field("_contentTrans", &ScrollingPooledListBase::_contentTrans).Field("_scrollRect", &ScrollingPooledListBase::_scrollRect);
+    type.Field("_owner", &ScrollingPooledListBase::_owner)
+        .Field("_listElementUITemplate", &ScrollingPooledListBase::_listElementUITemplate)
+        .Field("_listElementUIPoolSize", &ScrollingPooledListBase::_listElementUIPoolSize)
+        .Field("_listPadding", &ScrollingPooledListBase::_listPadding)
+        .Field("_listElementSpacing", &ScrollingPooledListBase::_listElementSpacing)
+        .Field("_listElementAllocPadding", &ScrollingPooledListBase::_listElementAllocPadding)
+        .Field("_scrollRectTrans", &ScrollingPooledListBase::_scrollRectTrans)
+        .Field("_contentTrans", &ScrollingPooledListBase::_contentTrans)
+        .Field("_scrollRect", &ScrollingPooledListBase::_scrollRect);
 }
 
 ENGINE_DESCRIBE(HorizontalScrollingPooledList, type) {}

@@ -16,6 +16,7 @@ public:
 
     void SlideImageIn() { _xPosDesired = _xPosOpen; }
     void SlideImageOut() { _xPosDesired = _xPosClosed; }
+    void SetOpenPosition(float position) { _xPosOpen = position; }
     /// Also while it is still on its way there.
     bool _pIsOpen() const { return _xPosDesired == _xPosOpen; }
 

@@ -17,14 +17,16 @@ LocalisationFacade& Start(std::string_view locale) {
 }
 
 Label& MakeLabel(std::string_view key) {
-    const auto json = fmt::format(R"({{"use": "UI/Body", "set": {{"Label.text": "-", "BraskoNGUILocalize.key": "{}"}}}})", key);
+    const auto json =
+        fmt::format(R"({{"use": "UI/Body", "set": {{"Label.text": "-", "BraskoNGUILocalize.key": "{}"}}}})", key);
     return *MakeObject(json)->GetComponent<Label>();
 }
 
 TEST(Localisation, TurnsLocalesIntoLanguageCodes) {
     Start("en_US");
     const std::pair<const char*, const char*> cases[] = {{"de_AT", "DE"}, {"pt_BR", "PT"}, {"es_MX", "ES_MX"},
-        {"es_ES", "ES"}, {"es_AR", "ES"}, {"ja_JP", "JP"}, {"en_GB", "EN"}, {"xx", "EN"}};
+                                                         {"es_ES", "ES"}, {"es_AR", "ES"}, {"ja_JP", "JP"},
+                                                         {"en_GB", "EN"}, {"xx", "EN"}};
     for (const auto& [locale, code] : cases) {
         EXPECT_EQ(LocalisationFacade::GetLanguageCode(locale), code) << locale;
     }

@@ -15,8 +15,8 @@ using BraskoEngine::DialoguePopupScreenBase;
 class DialogueTest : public testing::Test {
 protected:
     void Say(const std::string& text) {
-        dialogue.ShowDialogueText(nullptr, "", text, [this] { ++completions; }, [this] { return mayContinue; },
-                                  [this] { ++continues; });
+        dialogue.ShowDialogueText(
+            nullptr, "", text, [this] { ++completions; }, [this] { return mayContinue; }, [this] { ++continues; });
     }
 
     static void Tap() { TapAt(Vector2(Display::Size()) / 2.0f); }

@@ -1,6 +1,6 @@
+#include "ui/screens/ScreenFlow.h"
 #include "engine/canvas/CanvasKit.h"
 #include "ui/ScreenKit.h"
-#include "ui/screens/ScreenFlow.h"
 
 #include <random>
 
@@ -49,7 +49,8 @@ class ScreenFlowTest : public testing::Test {
 protected:
     FlowScreen& Add(const char* name, float seconds, int depth = 10, bool isLayer = false) {
         const auto json = fmt::format(R"({{"name": "{}", "use": "UI/Screen",
-            "components": {{"FlowScreen": {{"_screenDepth": {}, "_isLayer": {}}}}}}})", name, depth, isLayer);
+            "components": {{"FlowScreen": {{"_screenDepth": {}, "_isLayer": {}}}}}}})",
+                                      name, depth, isLayer);
         FlowScreen& screen = *MakeObject(json, facade.Owner().Find("MainCanvas"))->GetComponent<FlowScreen>();
         LogCapture log;
         facade.RegisterScreen(screen);
@@ -60,7 +61,9 @@ protected:
     }
 
     FlowScreen& AddLayer(const char* name, float seconds) { return Add(name, seconds, 100, true); }
-    void Show(FlowScreen& screen) { facade.ShowScreen(&screen, true, false, [&] { completions += screen.Name(); }); }
+    void Show(FlowScreen& screen) {
+        facade.ShowScreen(&screen, true, false, [&] { completions += screen.Name(); });
+    }
     static void Settle() { RunSeconds(3 * TWEEN); }
 
     int CountFreeFlows() {
@@ -167,7 +170,8 @@ TEST_F(ScreenFlowTest, APopUpThatIsShowingTakesNoSecondFlow) {
 
 TEST_F(ScreenFlowTest, NoSequenceOfRequestsLeaksAFlowOrStrandsAScreen) {
     FlowScreen* const screens[] = {&a, &b, &c};
-    FlowScreen* const popUps[] = {&Add("P", 0, POP_UP_DEPTH), &Add("Q", TWEEN, POP_UP_DEPTH), &Add("R", 0.1f, POP_UP_DEPTH)};
+    FlowScreen* const popUps[] = {&Add("P", 0, POP_UP_DEPTH), &Add("Q", TWEEN, POP_UP_DEPTH),
+                                  &Add("R", 0.1f, POP_UP_DEPTH)};
     FlowScreen& quick = AddLayer("Quick", 0);
     FlowScreen& slow = AddLayer("Slow", TWEEN);
     a.SetLayers({&quick, &slow});

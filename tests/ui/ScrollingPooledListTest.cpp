@@ -26,7 +26,8 @@ public:
     }
 
     std::string Window() const {
-        return shown.empty() ? "none" : fmt::format("{}..{} ({})", shown.begin()->first, shown.rbegin()->first, shown.size());
+        return shown.empty() ? "none"
+                             : fmt::format("{}..{} ({})", shown.begin()->first, shown.rbegin()->first, shown.size());
     }
 
     int count = 0;
@@ -44,7 +45,9 @@ Ref<SceneObject> MakeList(std::string_view direction, int count, int poolSize = 
     return MakeCanvas(fmt::format(R"({{"name": "List", "rect": {{"anchor": "centre", "size": [350, 350]}},
         "components": {{"ListOwner": {{"count": {}}}, "{}ScrollingPooledList": {{"_owner": ".",
             "_listElementUITemplate": "@Entry", "_listElementUIPoolSize": {}, "_listPadding": [1, 2, 3, 4],
-            "_listElementSpacing": 10, "_listElementAllocPadding": 2}}}}}})", count, direction, poolSize))->Find("List");
+            "_listElementSpacing": 10, "_listElementAllocPadding": 2}}}}}})",
+                                  count, direction, poolSize))
+        ->Find("List");
 }
 
 TEST(ScrollingPooledList, ScrollingByOneEntrySwapsOneCopy) {

@@ -63,7 +63,8 @@ TEST(ButtonSound, GivesWayToTheHandlersOwnSound) {
 
 TEST(SimulateButtonPress, AnAttemptIsBlockedByACoverAndThenGivesTheTouchesBack) {
     MakeComponent<BraskoEngine::OverridableInputModule>();
-    const Ref<SceneObject> canvas = MakeCanvas(R"({"name": "Go", "components": {"Image": {}, "Button": {}}}, {"use": "UI/Blocker"})");
+    const Ref<SceneObject> canvas =
+        MakeCanvas(R"({"name": "Go", "components": {"Image": {}, "Button": {}}}, {"use": "UI/Blocker"})");
     Button& button = *canvas->Find("Go")->GetComponent<Button>();
     int clicks = 0;
     button.OnClick.Subscribe([&] { ++clicks; });
@@ -97,7 +98,8 @@ TEST(AnalogDpad, AnnouncesEachChangeOnce) {
     dpad._pOnJustPressedLeft.Subscribe([&] { heard += "L"; });
     dpad._pOnJustPressedUp.Subscribe([&] { heard += "U"; });
     dpad._pOnJustReleasedLeft.Subscribe([&] { heard += "l"; });
-    for (const auto& event : {InputEvent::KeyDown(eKey::LEFT), InputEvent::KeyDown(eKey::UP), InputEvent::KeyUp(eKey::LEFT)}) {
+    for (const auto& event :
+         {InputEvent::KeyDown(eKey::LEFT), InputEvent::KeyDown(eKey::UP), InputEvent::KeyUp(eKey::LEFT)}) {
         Play(event);
         dpad.OnUpdate();
     }

@@ -38,7 +38,8 @@ IgnoredElementState StateOf(const SceneObject& elem) {
 } // namespace
 
 ENGINE_DESCRIBE(Screen_DarkenOverlay, type) {
-    type.Field("_darkenImage", &Screen_DarkenOverlay::_darkenImage).Field("_fadeTime", &Screen_DarkenOverlay::_fadeTime);
+    type.Field("_darkenImage", &Screen_DarkenOverlay::_darkenImage)
+        .Field("_fadeTime", &Screen_DarkenOverlay::_fadeTime);
 }
 
 void Screen_DarkenOverlay::RequestDarken(BooleanStateRequests::Source requester, const Elements& ignoreElems) {
@@ -129,7 +130,8 @@ void Screen_DarkenOverlay::UpdateAlpha(float seconds) {
         return;
     }
     const float target = _pIsTweeningIn() ? _darkAlpha : 0;
-    SetAlpha(_fadeTime > 0 ? Math::MoveTowards(_darkenImage->Alpha(), target, _darkAlpha / _fadeTime * seconds) : target);
+    SetAlpha(_fadeTime > 0 ? Math::MoveTowards(_darkenImage->Alpha(), target, _darkAlpha / _fadeTime * seconds)
+                           : target);
 }
 
 void Screen_DarkenOverlay::SetAlpha(float alpha) {

@@ -3,7 +3,6 @@
 #include "engine/Engine.h"
 
 class MetaWeapon;
-class RevivePoint;
 class ShaderCollection;
 
 /// Owns one run: loads its level and heroine, starts and restarts it, revives her, and ends it by extraction.
@@ -30,7 +29,7 @@ public:
     /// Brings the heroine back at the nearest revive point behind her, hanging from the helicopter.
     void Revive(EReviveReason reason);
     /// Lets her try a part of the tutorial again.
-    void ReviveFTUE(const RevivePoint& revivePoint);
+    void ReviveFTUE(Vector3 position);
     void SetMissionState(eMissionState state);
 
     /// Whether the first hit by a moving obstacle only makes her stumble.
@@ -51,6 +50,7 @@ private:
     void UpdateMissionStatus();
     void UpdateObjective();
     void BeginExtraction();
+    void BeginFadeOut();
 
     static inline Ref<GameController> _instance;
 

@@ -26,6 +26,10 @@ public:
         TUTORIAL_COMPLETE
     };
 
-    static bool _pIsGameFTUEComplete() { return false; }
+    static Ref<ActionPhaseFTUEController> _pInstance() { return nullptr; }
+    float _pTimeScale() const { return 1; }
+    void Initialise() {}
+    void OnFTUEFail() {}
+    static bool _pIsGameFTUEComplete() { return true; }
     static bool _pIsGameFTUEActive() { return !_pIsGameFTUEComplete(); }
 };

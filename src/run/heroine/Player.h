@@ -53,6 +53,8 @@ public:
     /// Whether armour takes a hit. The timed kind goes first, and spares the one-hit kind.
     bool UseArmourPowerUp();
     void OnDeath(Vector3 direction, EDeathReason reason);
+    /// The sound of the surface that her path ends on.
+    void PlayLandingSound(Vector3 position) const;
 
     /// The squared distance from the nearest of her feet, middle and head.
     float SqrDistance(Vector2 point) const;

@@ -4,6 +4,8 @@
 #include "meta/missions/MetaMissionManager.h"
 #include "meta/weapons/MetaWeaponManager.h"
 #include "run/heroine/Player.h"
+#include "run/hostiles/destructables/Destructable.h"
+#include "run/hostiles/enemies/Enemy.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,11 +14,13 @@ namespace {
 
 constexpr float SCORE_MULTIPLIER_DISTANCE = 1;
 constexpr float SCORE_MULTIPLIER_COINS = 1;
+constexpr float SCORE_MULTIPLIER_KILLS = 1;
 constexpr float SCORE_MULTIPLIER_GEMS = 1;
 constexpr float SCORE_MULTIPLIER_GADGETS = 1;
 constexpr float SCORE_MULTIPLIER_BINDERS = 1;
 constexpr float SCORE_MULTIPLIER_EXPLOSIVES = 1;
 constexpr float SCORE_MULTIPLIER_PACKAGES = 1;
+constexpr float SCORE_MULTIPLIER_DESTRUCTABLES = 1;
 
 bool IsScoreDoubled() {
     const Ref<Player> player = Player::_pInstance();
@@ -87,6 +91,18 @@ void Score::AddPackages(int count) {
 void Score::AddCoinStreak(int coinStreakScore) {
     ++_coinStreaks;
     AddToBaseScore(static_cast<float>(coinStreakScore));
+}
+
+int Score::AddKillToRun(const Enemy& enemy, int killStreak) {
+    ++_kills;
+    _bestKillStreakCount = std::max(killStreak, _bestKillStreakCount);
+    const int killScore = enemy._pKillScore() * killStreak * MetaKyrelManager::_pActiveKyrel()->_pKillMultiplier();
+    AddToBaseScore(static_cast<float>(killScore) * SCORE_MULTIPLIER_KILLS);
+    return killScore;
+}
+
+void Score::AddDestructableToRun(const Destructable& destructable) {
+    AddToBaseScore(static_cast<float>(destructable._pScore()) * SCORE_MULTIPLIER_DESTRUCTABLES);
 }
 
 void Score::AddScoreObject(const Score& other) {

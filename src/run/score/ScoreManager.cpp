@@ -1,9 +1,14 @@
 #include "run/score/ScoreManager.h"
 
 #include "engine/storage/Store.h"
+#include "inrun_ui/hud/HUDScoreFloaterManager.h"
+#include "inrun_ui/hud/HUDSlideTextController.h"
+#include "inrun_ui/hud/Screen_HUD.h"
 #include "meta/economy/CurrencyManager.h"
 #include "meta/heroines/MetaKyrelManager.h"
 #include "meta/roads/MetaTrophyRoadManager.h"
+#include "run/hostiles/destructables/Destructable.h"
+#include "run/hostiles/enemies/Enemy.h"
 #include "run/score/ScoreManagerData.h"
 #include "services/analytics/ProjectAnalyticsFacade.h"
 
@@ -14,6 +19,12 @@ constexpr const char* PLAYERPREF_BEST_SCORE = "ScoreManager-BestScore";
 constexpr const char* SAVEKEY_PLAYER_XP = "SMPX";
 constexpr const char* SAVEKEY_PLAYER_LEVEL = "SMPL";
 constexpr const char* SAVEKEY_PLAYER_XP_AND_LEVEL_VALIDATED = "SMPXLV";
+constexpr float KILL_STREAK_PERIOD = 3;
+/// The announcements run from the second kill of a streak to "five or more".
+constexpr int FIRST_ANNOUNCED_KILL = 2;
+constexpr int LAST_COMBO_TEXT = 3;
+constexpr Vector3 KILL_NUMBER_OFFSET{0, 2, 0};
+constexpr Vector3 DESTRUCTABLE_NUMBER_OFFSET{0, 1, 0};
 
 /// What the manager keeps for the life of the process.
 struct State {
@@ -45,6 +56,20 @@ bool Repair(const char* name, int& value, int validValue) {
     Log::Warning("{}ValidatePlayerXpAndLevel: {}: {} --> {}", LOG_TAG, name, value, validValue);
     value = validValue;
     return true;
+}
+
+void ShowScoreNumber(Vector3 position, int score) {
+    if (const auto floaters = HUDScoreFloaterManager::_pInstance()) {
+        floaters->MakeScoreNumber(position, score);
+    }
+}
+
+void AnnounceCombo(int killStreak) {
+    const auto slideTexts = HUDSlideTextController::_pInstance();
+    if (slideTexts && killStreak >= FIRST_ANNOUNCED_KILL) {
+        const int text = std::min(killStreak - FIRST_ANNOUNCED_KILL, LAST_COMBO_TEXT);
+        slideTexts->ActivateText(static_cast<HUDSlideTextController::eText>(text));
+    }
 }
 
 } // namespace
@@ -88,6 +113,9 @@ void ScoreManager::AddGemsToRun(int count) {
 }
 
 void ScoreManager::AddCoinStreakToRun(int streakValue) {
+    if (const auto hud = Screen_HUD::_pInstance()) {
+        hud->ShowCoinStreakPopup(streakValue);
+    }
     _pCurrentRun().AddCoinStreak(streakValue);
 }
 
@@ -107,8 +135,28 @@ void ScoreManager::AddPackagesToRun(int count) {
     _pCurrentRun().AddPackages(count);
 }
 
+void ScoreManager::AddKillToRun(const Enemy& enemy) {
+    State& state = GetState();
+    const bool continuesStreak = Time::Now() < state._lastKillTime + KILL_STREAK_PERIOD;
+    state._killStreakCount = continuesStreak ? state._killStreakCount + 1 : 1;
+    AnnounceCombo(state._killStreakCount);
+
+    const int killScore = state._currentRun.AddKillToRun(enemy, state._killStreakCount);
+    ShowScoreNumber(enemy._pPosition3D() + KILL_NUMBER_OFFSET, killScore);
+    const auto hud = Screen_HUD::_pInstance();
+    if (hud && state._killStreakCount > 1) {
+        hud->ShowAgentBonusPopup(killScore);
+    }
+    state._lastKillTime = Time::Now();
+}
+
 void ScoreManager::EndKillStreak() {
     GetState()._killStreakCount = 0;
+}
+
+void ScoreManager::AddDestructableToRun(const Destructable& destructable) {
+    _pCurrentRun().AddDestructableToRun(destructable);
+    ShowScoreNumber(destructable.GetTransform().Position() + DESTRUCTABLE_NUMBER_OFFSET, destructable._pScore());
 }
 
 void ScoreManager::CalculateAndCreditBonusCoins() {

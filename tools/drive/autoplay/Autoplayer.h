@@ -1,0 +1,24 @@
+#pragma once
+
+#include "drive/autoplay/JumpPlanner.h"
+#include "engine/input/InputEvent.h"
+
+namespace drive {
+
+/// Plays a run with the keys that a person has: it jumps what would kill her, and shoots what she aims at.
+class Autoplayer {
+public:
+    static bool IsRunGoingOn();
+
+    /// Presses and releases keys for the coming frame.
+    void Act();
+    void ReleaseKeys();
+
+private:
+    void Press(eKey key);
+
+    JumpPlanner _planner;
+    std::vector<eKey> _heldKeys;
+};
+
+} // namespace drive

@@ -13,7 +13,7 @@
 
 void BootToHeadquarters() {
     for (const char* key : {"IsGameFTUEComplete", "MAIN_FTUE_COMPLETE", "FTUE_Welcome", "FTUE_TR_Intro",
-                            "FTUE_TR_Return", "FTUE_Single_Mission_Upgrade", "FS_NO_ADS"}) {
+                            "FTUE_TR_Return", "FTUE_Single_Mission_Upgrade", "FS_NO_ADS", "MMM_SMR"}) {
         Store::SetInt(key, 1);
     }
     AndroidStandIn::Install();

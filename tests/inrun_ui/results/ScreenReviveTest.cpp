@@ -4,12 +4,12 @@
 #include "inrun_ui/Interstitial.h"
 #include "inrun_ui/results/Screen_Revive.h"
 #include "meta/economy/CurrencyManager.h"
-#include "meta/missions/MetaMissionManager.h"
 #include "run/heroine/Player.h"
 
 namespace {
 
 Screen_Revive& Die() {
+    EXPECT_TRUE(RunUntil([] { return !Player::_pInstance()->_pIsInHelicopter(); }, 20));
     Player::_pInstance()->OnDeath(Axis::LEFT, Player::EDeathReason::SHOT);
     EXPECT_TRUE(RunUntil([] { return Screen_Revive::_pInstance()->_pIsShowing(); }));
     return *Screen_Revive::_pInstance();
@@ -47,7 +47,6 @@ TEST(Screen_Revive, TooFewGemsHoldTheCountdownAndThenRestartIt) {
 TEST(Screen_Revive, NothingCanBeBoughtAfterASkip) {
     BootIntoRun();
     CurrencyManager::_pGems(100);
-    MetaMissionManager::_pActiveMission()->_pCountTarget(0);
     Screen_Revive& screen = Die();
     EXPECT_EQ(TextAt(screen, "**/Message"), "Shake it off!");
     PressBackKey();

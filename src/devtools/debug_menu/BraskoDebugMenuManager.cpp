@@ -1,6 +1,9 @@
 #include "devtools/debug_menu/BraskoDebugMenuManager.h"
 
-#include "devtools/debug_menu/pages/BuiltInPages.h"
+#include "devtools/debug_menu/pages/BraskoDebugMenu_BuildInfo.h"
+#include "devtools/debug_menu/pages/BraskoDebugMenu_MainMenu.h"
+#include "devtools/debug_menu/pages/BraskoDebugMenu_SceneHierarchy.h"
+#include "devtools/debug_menu/pages/BraskoDebugMenu_SystemInfo.h"
 #include "devtools/profiling/MainProfiler.h"
 #include "engine/app/Application.h"
 #include "engine/gui/Gui.h"

@@ -5,10 +5,7 @@ namespace BraskoEngine {
 ENGINE_DESCRIBE(MainProfiler, type) {}
 
 Ref<MainProfiler> MainProfiler::_pInstance() {
-    if (!_instance) {
-        _instance = SceneObject::Create(StaticType().FullName())->AddComponent<MainProfiler>();
-        _instance->_pIsEnabled(false);
-    }
+    EnsureInstance(_instance);
     _instance->Owner().KeepAcrossScenes();
     return _instance;
 }

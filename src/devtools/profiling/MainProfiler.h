@@ -1,20 +1,16 @@
 #pragma once
 
-#include "engine/Engine.h"
+#include "devtools/profiling/DebugProfilerBase.h"
 
 namespace BraskoEngine {
 
-/// The game's frame profiler.
-// TODO: its base class, and the measuring and drawing.
-class MainProfiler : public Component {
-    ENGINE_TYPE(MainProfiler, Component)
+/// The game's frame profiler, which the debug menu's main page switches on and off.
+class MainProfiler : public DebugProfilerBase {
+    ENGINE_TYPE(MainProfiler, DebugProfilerBase)
 
 public:
     /// Made, switched off, on first use.
     static Ref<MainProfiler> _pInstance();
-
-    bool _pIsEnabled() const { return Owner().IsActiveSelf(); }
-    void _pIsEnabled(bool isEnabled) { Owner().SetActive(isEnabled); }
 
 private:
     static inline Ref<MainProfiler> _instance;

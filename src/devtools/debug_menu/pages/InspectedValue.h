@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+/// What the inspector looks at: an object, which it does not keep alive, or its own copy of a plain value.
+class InspectedValue {
+public:
+    InspectedValue() = default;
+    explicit InspectedValue(Ref<Object> object) : _object(object) {}
+
+    /// Null for nothing, and for an object that is gone.
+    void* Address() const;
+    /// Empty for a plain value.
+    Ref<Object> GetObject() const { return _object; }
+    std::string ToText() const;
+
+    /// 0 for what is no list.
+    std::size_t ElementCount() const;
+    InspectedValue Element(std::size_t index) const;
+    /// The field's value as it is now.
+    InspectedValue Member(const Field& field) const;
+
+private:
+    InspectedValue(const Type& type, const std::any& boxed);
+
+    Ref<Object> _object;
+    const Type* _copyType = nullptr;
+    std::shared_ptr<void> _copy;
+};

@@ -1,4 +1,5 @@
 #include "drive/Registry.h"
+#include "drive/checks/Require.h"
 #include "meta/MetaResources.h"
 #include "meta/heroines/MetaKyrelManagerSettings.h"
 #include "meta/missions/MetaMissionManager.h"
@@ -26,12 +27,6 @@ constexpr std::array FEATURE_ORDER = {
     Feature::LICENSE_SPECIAL};
 constexpr std::size_t MOST_PANEL_ITEMS = 10;
 constexpr int MISSIONS_PER_RANK = 3;
-
-void Require(bool holds, std::string_view subject, std::string_view rule) {
-    if (!holds) {
-        Log::Error("{}: {}", subject, rule);
-    }
-}
 
 template <class T>
 bool IsOneOf(T value, std::initializer_list<T> options) {

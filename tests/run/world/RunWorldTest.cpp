@@ -1,0 +1,278 @@
+#include "engine/physics/RigidBody.h"
+#include "engine/resources/Scenes.h"
+#include "meta/MetaTestKit.h"
+#include "run/GameController.h"
+#include "run/camera/CameraController.h"
+#include "run/heroine/Player.h"
+#include "run/score/ScoreManager.h"
+#include "run/world/DifficultyController.h"
+#include "run/world/EnvironmentDataManager.h"
+#include "run/world/coins/LevelCoinManager.h"
+#include "run/world/level/LevelBackgroundManager.h"
+#include "run/world/level/LevelController.h"
+#include "run/world/level/LevelSection.h"
+#include "run/world/level/WorldOffsetController.h"
+#include "run/world/obstacles/ObstacleManager.h"
+#include "run/world/pickups/LevelToken.h"
+#include "run/world/pigeons/PigeonManager.h"
+#include "run/world/scenery/LevelDynamicObject.h"
+#include "run/world/surfaces/LevelSurface.h"
+#include "run/world/surfaces/VectorFan.h"
+#include "shell/sound/SoundFacade.h"
+#include "shell/startup/RunFromMain.h"
+#include "shell/state/GameStateController.h"
+
+#include <set>
+
+namespace {
+
+/// The real scene, with a level of two flat sections, A and B, that are 32 wide and hold the given things.
+void OpenLevel(std::string_view things = "", std::string_view styleFields = R"("_nextStyles": ["."])") {
+    AddContent("templates/Flat.json", fmt::format(R"({{"use": "Kit/Section", "set": {{"LevelSection._width": 32,
+        "CameraPath/WaypointPath.waypoints": [[0, 7.5, 0], [32, 7.5, 0]],
+        "HeliPath/WaypointPath.waypoints": [[0, 12, 0], [32, 12, 0]]}}, "children": [{}
+        {{"use": "Kit/Street16", "position": [0, 6, -1]}}, {{"use": "Kit/Street16", "position": [16, 6, -1]}},
+        {{"use": "Kit/RevivePoint", "position": [3, 6.5, 0]}}]}})",
+                                                  things));
+    AddContent("templates/Levels/Easy.json", fmt::format(R"({{"components": {{"LevelController": {{}}}},
+        "set": {{"LevelController._FTUEStartStyle": "Style"}}, "children": [{{"name": "Style",
+        "components": {{"LevelSectionStyle": {{"_isStartStyle": true, {}}}}},
+        "children": [{{"name": "A", "use": "Flat"}}, {{"name": "B", "use": "Flat"}}]}}]}})",
+                                                         styleFields));
+    Store::SetInt("IsGameFTUEComplete", 1);
+    StartMetaGame();
+    MakeComponent<BraskoEngine::RunFromMain>();
+    SoundFacade::_pInstance()->Initialise();
+    Scenes::Load("World_City_Day");
+    RunFrames(3);
+}
+
+void PlaceHeroine(float x) {
+    Player::_pInstance()->Reset({x, 6.5f, 0});
+    CameraController::_pInstance()->Reset();
+}
+
+void RunTo(float x) {
+    GameStateController::SetGameState(GameStateController::eGameState::PLAYING);
+    const auto distance = [] { return WorldOffsetController::_pWorldXOffset() + Player::_pInstance()->_pPosition3D().x; };
+    ASSERT_TRUE(RunUntil([&] { return distance() >= x; }, 60));
+}
+
+template <class T, class Manager>
+std::vector<Ref<T>> Spawned() {
+    return Manager::_pInstance()->Owner().template GetComponentsInChildren<T>();
+}
+
+TEST(LevelStreaming, LaysAGaplessChainThatFollowsTheHeroine) {
+    OpenLevel();
+    RunTo(150);
+
+    EXPECT_LE(std::abs(Player::_pInstance()->_pPosition3D().x), 10);
+    const auto& sections = LevelController::_pInstance()->_pActiveLevelSections();
+    ASSERT_LE(sections.size(), 4u);
+    EXPECT_EQ(LevelController::_pInstance()->GetLevelSectionPlayerIsOn()->_pActiveSectionIndex(), 4);
+    for (std::size_t i = 1; i < sections.size(); ++i) {
+        EXPECT_FLOAT_EQ(sections[i]->_pLeft(), sections[i - 1]->_pRight());
+        EXPECT_NE(sections[i]->_pName(), sections[i - 1]->_pName());
+        EXPECT_EQ(sections[i]->_pStyleName(), "Style");
+    }
+
+    std::set<float> starts;
+    for (const Ref<LevelBackground>& piece : Spawned<LevelBackground, LevelBackgroundManager>()) {
+        starts.insert(piece->GetTransform().Position().x);
+    }
+    EXPECT_NEAR(*starts.rbegin() - *starts.begin(), 7 * 48, 0.01f);
+    EXPECT_LT(*starts.begin(), -100);
+    EXPECT_GT(*starts.rbegin(), 100);
+}
+
+TEST(LevelStreaming, LeavesNoHoleWhenAStyleHasNoSuccessor) {
+    LogCapture log;
+    OpenLevel("", R"("_nextStyles": [])");
+    RunTo(70);
+    EXPECT_TRUE(log.TookError("RandomNextStyle() - Chance error. Style: Style"));
+    EXPECT_TRUE(Player::_pInstance()->_pIsAlive());
+}
+
+TEST(LevelController, AnswersForFloorsLanesAndRevivePoints) {
+    OpenLevel(R"({"use": "Kit/Ledge2x1", "position": [12, 7, 3]},
+                 {"use": "Kit/RevivePoint", "position": [25, 6.5, 2.4]},)");
+    LevelController& level = *LevelController::_pInstance();
+    Ref<LevelRunnableSurface> surface;
+    EXPECT_NEAR(level.GetFloorHeightForLane(13, 2, 0.5f, surface), 7.5f, 0.002f);
+    EXPECT_EQ(surface->_pSurfaceType(), LevelSurface::eSurfaceType::WOOD);
+    EXPECT_EQ(level.GetFloorHeightForLane(-5, 2, 0.5f, surface), 0);
+    EXPECT_FALSE(surface);
+    EXPECT_EQ(LevelController::ZPositionToLane(3), 2);
+    EXPECT_EQ(LevelController::ZPositionToLane(5), 2);
+    EXPECT_TRUE(IsNear(level.GetRevivePosition(24), {3, 6.5f, 0}));
+    EXPECT_TRUE(IsNear(level.GetRevivePosition(26), {25, 6.5f, 2}));
+    EXPECT_TRUE(IsNear(level.GetRevivePosition(-9), {3, 6.5f, 0}));
+}
+
+TEST(LevelController, AResetTakesTheOldFloorsAwayAtOnce) {
+    OpenLevel();
+    RunTo(25);
+    ASSERT_GT(LevelController::_pInstance()->GetFloorHeightForLane(-5, 0, 0.5f), 0);
+    GameController::_pInstance()->Reset();
+    EXPECT_EQ(LevelController::_pInstance()->GetFloorHeightForLane(-5, 0, 0.5f), 0);
+}
+
+TEST(Coins, AreCollectedInAnyLaneOrRecycledBehindHer) {
+    OpenLevel(R"({"use": "Spawns/CoinLine", "name": "Low", "position": [8, 6, 4]},
+                 {"use": "Spawns/CoinLine", "name": "High", "position": [8, 12, 0]},)");
+    const auto spawners = LevelController::_pInstance()->_pActiveLevelSections()[0]->_pCoinSpawners();
+    RunTo(14);
+    EXPECT_TRUE(spawners[0]->_pAllCollected());
+    EXPECT_EQ(spawners[1]->_pNormalisedCollected(), 0);
+    RunTo(30);
+    for (const Ref<LevelCoin>& coin : Spawned<LevelCoin, LevelCoinManager>()) {
+        EXPECT_GT(coin->GetTransform().Position().x, Player::_pInstance()->_pPosition3D().x);
+    }
+}
+
+TEST(Coins, AStreakWaitsForTheSpawnersThatItRequires) {
+    OpenLevel(R"({"name": "First", "position": [8, 7, 0], "components": {"LevelCoinSpawn": {"_requiredComplete": ["../Last"]}}},
+                 {"name": "Last", "position": [14, 7, 0], "components": {"LevelCoinSpawn": {"_requiredComplete": ["../First"]}}},)");
+    const auto streaks = [] { return ScoreManager::_pCurrentRun()._pCoinStreaks(); };
+    RunTo(10);
+    EXPECT_EQ(streaks(), 0);
+    RunTo(16);
+    EXPECT_EQ(streaks(), 1);
+}
+
+TEST(Coins, AnEmptyPoolWarnsAndSkipsTheRest) {
+    LogCapture log;
+    OpenLevel(R"({"position": [8, 20, 0], "components": {"LevelCoinSpawn": {"_spawnWidth": 41, "_spawnLength": 5}}},)");
+    EXPECT_TRUE(log.Has("LevelCoinManager > Not enough coins to spawn"));
+    EXPECT_EQ((Spawned<LevelCoin, LevelCoinManager>().size()), 200u);
+}
+
+TEST(Coins, FormGridsAndArcs) {
+    const auto spawner = MakeComponent<LevelCoinSpawn>(
+        R"({"_spawnWidth": 3, "_spawnLength": 5, "_spawnLengthVectorAccel": [0, -2, 0]})");
+    EXPECT_TRUE(IsNear(spawner->GetSpawnPosition(7), {2, -3, 0}));
+    EXPECT_TRUE(IsNear(spawner->GetSpawnPosition(15), Vector3(0)));
+}
+
+TEST(Obstacles, BreakOnceAndComeBackWhole) {
+    OpenLevel();
+    const auto point = MakeObject(R"({"position": [9, 6, 2], "components": {"LevelObstacleSpawn": {}}})");
+    const auto spawn = [&] {
+        ObstacleManager::_pInstance()->AddSpawnLocations({point->GetComponent<LevelObstacleSpawn>()});
+        ObstacleManager::_pInstance()->SetViewPoint(-10, 10);
+        RunFrames(2);
+    };
+    const auto floor = [] { return LevelController::_pInstance()->GetFloorHeightForLane(9, 1, 0.5f); };
+    spawn();
+    const Ref<LevelObstacle> obstacle = Spawned<LevelObstacle, ObstacleManager>().at(0);
+    const Transform& piece = obstacle->Owner().GetComponentInChildren<RigidBody>()->GetTransform();
+    const Vector3 authored = piece.LocalPosition();
+    EXPECT_NEAR(floor(), 7.5f, 0.01f);
+
+    obstacle->OnPlayerHit();
+    EXPECT_NEAR(floor(), 6.5f, 0.01f);
+    RunSeconds(1);
+    EXPECT_GT(piece.LocalPosition().x, authored.x + 2);
+    ObstacleManager::_pInstance()->SetViewPoint(50, 60);
+    EXPECT_TRUE(obstacle->_pIsDestroyed());
+    EXPECT_TRUE(RunUntil([&] { return !obstacle->Owner().IsActiveSelf(); }));
+
+    for (int i = 0; i < 8; ++i) {
+        spawn();
+    }
+    ASSERT_TRUE(obstacle->Owner().IsActiveSelf());
+    EXPECT_TRUE(IsNear(piece.LocalPosition(), authored));
+}
+
+TEST(Pigeons, TakeOffWhenSheComesNear) {
+    OpenLevel(R"({"use": "Spawns/Pigeons", "position": [14, 6, 0]},)");
+    const Ref<Pigeon> pigeon = Spawned<Pigeon, PigeonManager>().at(0);
+    RunSeconds(1);
+    EXPECT_EQ(pigeon->_pState(), Pigeon::eState::IDLE);
+    PlaceHeroine(9);
+    RunSeconds(1.5);
+    EXPECT_GT(pigeon->GetTransform().Position().y, 8);
+    RunSeconds(4.5);
+    EXPECT_EQ(pigeon->_pState(), Pigeon::eState::INACTIVE);
+}
+
+TEST(MovingScenery, DrivesOffWhenSheComesAndIsRewoundByARevive) {
+    OpenLevel(R"({"use": "Kit/Vehicles/LeavingTaxi", "position": [31, 6, 6]},)");
+    const Ref<SceneObject> taxi = LevelController::_pInstance()->_pActiveLevelSections()[0]->Owner().Find("LeavingTaxi");
+    const Transform& mover = taxi->Find("Mover")->GetTransform();
+    EXPECT_TRUE(IsNear(mover.LocalPosition(), {-14, 0, 0}));
+    RunTo(25);
+    EXPECT_TRUE(IsNear(mover.LocalPosition(), Vector3(0), 0.01f));
+    LevelController::_pInstance()->Revive();
+    EXPECT_TRUE(IsNear(mover.LocalPosition(), {-14, 0, 0}));
+}
+
+constexpr std::string_view MAGNET_POINT =
+    R"({"position": [28, 7.5, 0], "components": {"LevelPickUpSpawn": {"_allowedPickUpTypes": ["MAGNET"]}}},)";
+
+TEST(PickUps, APowerUpThatWasNeverBoughtStaysAway) {
+    OpenLevel(MAGNET_POINT);
+    RunTo(63);
+    EXPECT_FALSE(Player::_pInstance()->_pHasMagnetPowerUp());
+}
+
+TEST(PickUps, ABoughtPowerUpAppearsOnceItsTimeHasCome) {
+    OpenLevel(MAGNET_POINT);
+    MetaPowerUpManager::UnlockPowerUp(MetaPowerUp::EType::MAGNET);
+    Scenes::Load("World_City_Day");
+    RunFrames(3);
+    RunTo(31);
+    EXPECT_FALSE(Player::_pInstance()->_pHasMagnetPowerUp());
+    RunTo(63);
+    EXPECT_TRUE(Player::_pInstance()->_pHasMagnetPowerUp());
+}
+
+TEST(PickUps, EveryHeroineOfTheTokenTableGetsTokens) {
+    OpenLevel();
+    const Ref<LevelToken> pooled =
+        LevelCoinManager::_pInstance()->Owner().Parent()->GetComponentInChildren<LevelToken>(eSearch::INCLUDE_INACTIVE);
+    std::set<MetaKyrel::eType> heroines;
+    for (int i = 0; i < 30; ++i) {
+        pooled->Spawn({0, 30, 0});
+        EXPECT_TRUE(pooled->SetCollected());
+        EXPECT_FALSE(pooled->SetCollected());
+        heroines.insert(LevelToken::_collectedKyrel->_pType());
+    }
+    EXPECT_EQ(heroines.size(), 3u);
+    GameController::_pInstance()->Reset();
+    EXPECT_FALSE(LevelToken::_collectedKyrel);
+}
+
+TEST(Difficulty, FollowsThePlayersExperienceInARealGameOnly) {
+    MakeComponent<DifficultyController>(R"({"_difficultyLevels": {"type": "DifficultyLevels", "_scores": [0, 100, 500]}})");
+    StartMetaGame();
+    EXPECT_TRUE(DifficultyController::IsDifficultyLevelReached(2));
+    MakeComponent<BraskoEngine::RunFromMain>();
+    ScoreManager::SetPlayerXp(100);
+    EXPECT_TRUE(DifficultyController::IsDifficultyLevelReached(1));
+    EXPECT_FALSE(DifficultyController::IsDifficultyLevelReached(2));
+    EXPECT_EQ(DifficultyController::GetScoreForDifficultyLevel(7), 500);
+}
+
+TEST(Environment, IsTheMissionsUnlessOverridden) {
+    StartMetaGame();
+    MetaMissionManager::_pActiveMission()->_pEnvironment(eEnvironmentType::TURKEY_NIGHT);
+    const auto plain = MakeComponent<EnvironmentDataManager>(R"({"_environmentData": "EnvironmentData"})");
+    EXPECT_EQ(plain->_pCurrentEnvironmentSceneName(), "World_Bazaar_Night");
+    const auto overridden = MakeComponent<EnvironmentDataManager>(
+        R"({"_environmentData": "EnvironmentData", "_isOverideEnvironment": true, "_overrideEnvironment": "TURKEY_DAY"})");
+    EXPECT_FALSE(overridden->_pIsCurrentEnvironmentNight());
+}
+
+TEST(VectorFan, PushesWithinAZoneThatIsOpenToTheLeft) {
+    const Ref<VectorFan> fan = MakeComponent<VectorFan>();
+    fan->Initialise();
+    EXPECT_TRUE(IsNear(fan->GetForceOnPoint({0, 2.9f}), {0, 2.16f}, 0.01f));
+    EXPECT_GT(fan->GetForceOnPoint({-1.5f, 1}).y, 0);
+    for (const Vector2& outside : {Vector2(0, 3.01f), Vector2(0.6f, 1), Vector2(0, -0.1f)}) {
+        EXPECT_TRUE(IsNear(fan->GetForceOnPoint(outside), Vector2(0)));
+    }
+}
+
+} // namespace

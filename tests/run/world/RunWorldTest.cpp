@@ -54,7 +54,9 @@ void PlaceHeroine(float x) {
 
 void RunTo(float x) {
     GameStateController::SetGameState(GameStateController::eGameState::PLAYING);
-    const auto distance = [] { return WorldOffsetController::_pWorldXOffset() + Player::_pInstance()->_pPosition3D().x; };
+    const auto distance = [] {
+        return WorldOffsetController::_pWorldXOffset() + Player::_pInstance()->_pPosition3D().x;
+    };
     ASSERT_TRUE(RunUntil([&] { return distance() >= x; }, 60));
 }
 
@@ -132,7 +134,8 @@ TEST(Coins, AreCollectedInAnyLaneOrRecycledBehindHer) {
 }
 
 TEST(Coins, AStreakWaitsForTheSpawnersThatItRequires) {
-    OpenLevel(R"({"name": "First", "position": [8, 7, 0], "components": {"LevelCoinSpawn": {"_requiredComplete": ["../Last"]}}},
+    OpenLevel(
+        R"({"name": "First", "position": [8, 7, 0], "components": {"LevelCoinSpawn": {"_requiredComplete": ["../Last"]}}},
                  {"name": "Last", "position": [14, 7, 0], "components": {"LevelCoinSpawn": {"_requiredComplete": ["../First"]}}},)");
     const auto streaks = [] { return ScoreManager::_pCurrentRun()._pCoinStreaks(); };
     RunTo(10);
@@ -199,7 +202,8 @@ TEST(Pigeons, TakeOffWhenSheComesNear) {
 
 TEST(MovingScenery, DrivesOffWhenSheComesAndIsRewoundByARevive) {
     OpenLevel(R"({"use": "Kit/Vehicles/LeavingTaxi", "position": [31, 6, 6]},)");
-    const Ref<SceneObject> taxi = LevelController::_pInstance()->_pActiveLevelSections()[0]->Owner().Find("LeavingTaxi");
+    const Ref<SceneObject> taxi =
+        LevelController::_pInstance()->_pActiveLevelSections()[0]->Owner().Find("LeavingTaxi");
     const Transform& mover = taxi->Find("Mover")->GetTransform();
     EXPECT_TRUE(IsNear(mover.LocalPosition(), {-14, 0, 0}));
     RunTo(25);
@@ -245,7 +249,8 @@ TEST(PickUps, EveryHeroineOfTheTokenTableGetsTokens) {
 }
 
 TEST(Difficulty, FollowsThePlayersExperienceInARealGameOnly) {
-    MakeComponent<DifficultyController>(R"({"_difficultyLevels": {"type": "DifficultyLevels", "_scores": [0, 100, 500]}})");
+    MakeComponent<DifficultyController>(
+        R"({"_difficultyLevels": {"type": "DifficultyLevels", "_scores": [0, 100, 500]}})");
     StartMetaGame();
     EXPECT_TRUE(DifficultyController::IsDifficultyLevelReached(2));
     MakeComponent<BraskoEngine::RunFromMain>();

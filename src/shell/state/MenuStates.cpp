@@ -4,7 +4,7 @@
 #include "frontend/headquarters/Screen_Main.h"
 #include "frontend/headquarters/Screen_MainFTUE.h"
 #include "frontend/layers/ScreenLayer_MainMenu.h"
-#include "frontend/missions/Screen_DailyMissions.h"
+#include "frontend/daily_missions/Screen_DailyMissions.h"
 #include "frontend/rewards/Screen_ClaimReward.h"
 #include "frontend/rewards/Screen_OpenCase.h"
 #include "frontend/settings/Screen_Credits.h"

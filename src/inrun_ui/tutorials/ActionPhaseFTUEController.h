@@ -2,34 +2,76 @@
 
 #include "engine/Engine.h"
 
-/// Leads a new player through the tutorial of the first run.
-// TODO: the rest of the class.
+/// Teaches the jump, the double jump and the gun within a new player's first run. Markers in the level set its stage;
+/// it answers with hints on the HUD, and holds the game's speed down while a hint waits. Only completion is saved.
 class ActionPhaseFTUEController : public Component {
     ENGINE_TYPE(ActionPhaseFTUEController, Component)
 
 public:
-    /// The numbers and names reach analytics.
-    enum class eAnalyticsEvent {
-        TUTORIAL_START,
-        JUMP_START,
-        JUMP_1_COMPLETE,
-        JUMP_2_COMPLETE,
-        JUMP_END,
-        DOUBLEJUMP_START,
-        DOUBLEJUMP_1_COMPLETE,
-        DOUBLEJUMP_2_COMPLETE,
-        DOUBLEJUMP_END,
-        COMBAT_START,
-        COMBAT_1_COMPLETE,
-        COMBAT_2_COMPLETE,
-        COMBAT_END,
-        TUTORIAL_COMPLETE
+    enum class eStage {
+        NONE = -1, START,
+        JUMP_START, JUMP_SLOWMO_FADE, JUMP_SLOWMO_MESSAGE, JUMP_SLOWMO_BUTTONPRESSED, JUMP_SLOWMO_COMPLETE,
+        JUMP_NORMAL_MESSAGE, JUMP_NORMAL_COMPLETE, JUMP_END,
+        DOUBLEJUMP_START, DOUBLEJUMP_SLOWMO_FADE1, DOUBLEJUMP_SLOWMO_MESSAGE1, DOUBLEJUMP_SLOWMO_BUTTONPRESSED1,
+        DOUBLEJUMP_SLOWMO_FADE2, DOUBLEJUMP_SLOWMO_MESSAGE2, DOUBLEJUMP_SLOWMO_BUTTONPRESSED2, DOUBLEJUMP_SLOWMO_COMPLETE,
+        DOUBLEJUMP_NORMAL_MESSAGE, DOUBLEJUMP_NORMAL_COMPLETE, DOUBLEJUMP_END,
+        COMBAT_START, COMBAT_SLOWMO_FADE, COMBAT_SLOWMO_MESSAGE, COMBAT_SLOWMO_BUTTONPRESSED, COMBAT_SLOWMO_COMPLETE,
+        COMBAT_NORMAL_MESSAGE, COMBAT_NORMAL_COMPLETE, COMBAT_END,
+        COMPLETE
     };
 
-    static Ref<ActionPhaseFTUEController> _pInstance() { return nullptr; }
-    float _pTimeScale() const { return 1; }
-    void Initialise() {}
-    void OnFTUEFail() {}
-    static bool _pIsGameFTUEComplete() { return true; }
+    /// The numbers and names reach analytics.
+    enum class eAnalyticsEvent {
+        TUTORIAL_START, JUMP_START, JUMP_1_COMPLETE, JUMP_2_COMPLETE, JUMP_END, DOUBLEJUMP_START, DOUBLEJUMP_1_COMPLETE,
+        DOUBLEJUMP_2_COMPLETE, DOUBLEJUMP_END, COMBAT_START, COMBAT_1_COMPLETE, COMBAT_2_COMPLETE, COMBAT_END, TUTORIAL_COMPLETE
+    };
+
+    static constexpr const char* GAME_FTUE_COMPLETE_PREF = "IsGameFTUEComplete";
+
+    static Ref<ActionPhaseFTUEController> _pInstance() { return _instance; }
+    static eStage _pStage();
+    static bool _pIsGameFTUEComplete() { return _pStage() == eStage::COMPLETE; }
     static bool _pIsGameFTUEActive() { return !_pIsGameFTUEComplete(); }
+    /// For developers: the next run has the tutorial again. Does nothing during a run.
+    static void Reset();
+
+    /// The ceiling up to which the game's speed may recover.
+    float _pTimeScale() const { return _timeScale; }
+    void Initialise();
+    void SetState(eStage stage);
+    /// Lowers the game's speed at once; raising it again is the run's business.
+    void SetTimeScale(float timeScale);
+    /// Starts the heroine's section over.
+    void OnFTUEFail();
+    /// The same after a fade to black.
+    void QueueFTUEFail();
+    int NumEnemiesRemaining() const;
+    void UpdateActionTicks(int newTickCount);
+
+private:
+    void OnCreate() override { _instance = this; }
+    void OnFrame() override;
+
+    void ShowHints(eStage stage) const;
+    void ShowMessages(eStage stage) const;
+    void EndCombat();
+
+    static inline Ref<ActionPhaseFTUEController> _instance;
+    static inline eStage _stage = eStage::NONE;
+
+    std::string _nodeWelcome = "FTUE_WELCOME";
+    std::string _nodeJump = "FTUE_JUMP";
+    std::string _nodeJumpYourTurn = "FTUE_YOURTURN";
+    std::string _nodeJumpWellDone = "FTUE_WELLDONE";
+    std::string _nodeDoubleJump1 = "FTUE_JUMP";
+    std::string _nodeDoubleJump2 = "TAP IN THE AIR TO DOUBLE JUMP!";
+    std::string _nodeDoubleJumpYourTurn = "FTUE_YOURTURN";
+    std::string _nodeDoubleJumpWellDone = "FTUE_WELLDONE";
+    std::string _nodeShoot = "FTUE_ENEMY";
+    std::string _nodeShootYourTurn = "FTUE_YOURTURN";
+    std::string _nodeFTUEComplete = "FTUE_COMPLETE";
+
+    int _tickCount = 0;
+    float _FTUEFailDelayTimer = 0;
+    float _timeScale = 1;
 };

@@ -1,7 +1,6 @@
 #pragma once
 
 /// Knows which tutorials of the front end are done, and which one is running.
-// TODO: the rest of the class.
 class OnboardingManager {
 public:
     /// The numbers and names reach analytics.
@@ -24,9 +23,20 @@ public:
     };
 
     /// Whether that tutorial is still to do.
-    static bool GetFTUEProgress(eFTUEState) { return false; }
-    static void SaveFTUEProgress(eFTUEState, int) {}
-    static eFTUEState _pFtueState() { return eFTUEState::INVALID; }
-    static void _pFtueState(eFTUEState) {}
-    static void _pActionComplete(bool) {}
+    static bool GetFTUEProgress(eFTUEState tutorial);
+    /// 1 marks it as finished.
+    static void SaveFTUEProgress(eFTUEState tutorial, int completeTutorial);
+
+    static eFTUEState _pFtueState() { return _ftueState; }
+    static void _pFtueState(eFTUEState state) { SetFTUEState(state); }
+    /// Begins that tutorial's stage. While another is running the request is refused, and nothing changes.
+    static void SetFTUEState(eFTUEState state);
+
+    /// Whether the player has pressed what the running stage waits for.
+    static bool _pActionComplete() { return _actionComplete; }
+    static void _pActionComplete(bool isComplete) { _actionComplete = isComplete; }
+
+private:
+    static inline eFTUEState _ftueState = eFTUEState::INVALID;
+    static inline bool _actionComplete = false;
 };

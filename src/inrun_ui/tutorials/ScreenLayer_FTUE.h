@@ -2,8 +2,7 @@
 
 #include "ui/screens/ScreenBase.h"
 
-/// The tutorial's veil over a menu.
-// TODO: the rest of the class.
+/// Covers the menus while a tutorial stage runs. The back key lets the stage go on.
 class ScreenLayer_FTUE : public ScreenBase {
     ENGINE_TYPE(ScreenLayer_FTUE, ScreenBase)
 
@@ -11,5 +10,10 @@ public:
     static Ref<ScreenLayer_FTUE> _pInstance() { return _instance; }
 
 private:
+    void OnCreate() override;
+    void OnDeviceBackButtonPressed(bool& isHandled) override;
+
     static inline Ref<ScreenLayer_FTUE> _instance;
+
+    Ref<SceneObject> _ftueBG;
 };

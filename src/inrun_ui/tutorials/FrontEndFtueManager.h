@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/Engine.h"
+#include "shell/startup/InitialisationProxy.h"
+
+/// Holds the stages of the front end's tutorials, and runs one at a time.
+class FrontEndFtueManager : public Component, public InitialisationProxy::ITarget {
+    ENGINE_TYPE(FrontEndFtueManager, Component)
+
+public:
+    /// One tutorial.
+    class IFTUEStage {
+    public:
+        virtual ~IFTUEStage() = default;
+
+        virtual bool _pCanBeginStage() const = 0;
+        virtual void BeginStage(Callback<> onStageComplete) = 0;
+    };
+
+    static Ref<FrontEndFtueManager> _pInstance() { return _instance; }
+
+    /// False when a stage is running or there is no such stage. It is not begun later either.
+    bool BeginNextFTUEStage(int index);
+
+    InitialisationState _pInitialisationState() const override { return _initState; }
+    void _pInitialisationState(InitialisationState state) override { _initState = state; }
+    void OnStartInitialising() override;
+    InitialisationState OnUpdateInitialising() override { return _initState; }
+
+private:
+    void OnCreate() override;
+
+    void OnFtueStageComplete() { _hasCurrStageBegun = false; }
+    void AddDebugMenu();
+
+    static inline Ref<FrontEndFtueManager> _instance;
+
+    /// In the order of `OnboardingManager::eFTUEState`.
+    std::vector<Ref<Component>> _ftueStageScripts;
+
+    std::vector<Ref<IFTUEStage>> _stages;
+    bool _hasCurrStageBegun = false;
+    InitialisationState _initState = InitialisationState::WAITING_TO_START;
+};

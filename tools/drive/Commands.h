@@ -8,6 +8,8 @@ namespace drive {
 /// Runs a script. When a step fails, `failurePicture`, unless empty, gets a screenshot of that moment.
 bool Play(const DriveOptions& options, const std::filesystem::path& script,
           const std::filesystem::path& failurePicture);
+/// Prints, as JSON, how fast the game starts, loads, simulates and draws.
+bool Bench(const DriveOptions& options);
 /// Runs every content check.
 bool Check(const DriveOptions& options);
 

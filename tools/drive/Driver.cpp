@@ -6,7 +6,6 @@
 #include "engine/app/FrameLoop.h"
 #include "engine/canvas/Control.h"
 #include "engine/canvas/Graphic.h"
-#include "engine/canvas/pointer/HitTest.h"
 #include "engine/core/Strings.h"
 #include "engine/input/Input.h"
 #include "engine/render/Window.h"
@@ -19,19 +18,6 @@ namespace {
 constexpr double TAP_SECONDS = 0.06;
 /// In pixels a frame. A button that pulses is slower; a screen that slides in is faster.
 constexpr float RESTING_SPEED = 1;
-
-std::optional<Vector2> PressablePoint(const std::string& query) {
-    for (const Ref<SceneObject>& object : FindObjects(query)) {
-        const Ref<Control> control = object->GetComponent<Control>();
-        if (control && !control->IsUsable()) {
-            continue;
-        }
-        if (const std::optional<Vector2> point = HitTest::ReachablePoint(*object)) {
-            return point;
-        }
-    }
-    return std::nullopt;
-}
 
 std::string WhyOutOfReach(const std::string& query) {
     const std::vector<Ref<SceneObject>> objects = FindObjects(query);

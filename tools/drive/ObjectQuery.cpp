@@ -1,5 +1,7 @@
 #include "drive/ObjectQuery.h"
 
+#include "engine/canvas/Control.h"
+#include "engine/canvas/pointer/HitTest.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/SceneTree.h"
 
@@ -50,6 +52,19 @@ std::vector<Ref<SceneObject>> FindObjects(std::string_view query) {
         }
     }
     return matches;
+}
+
+std::optional<Vector2> PressablePoint(std::string_view query) {
+    for (const Ref<SceneObject>& object : FindObjects(query)) {
+        const Ref<Control> control = object->GetComponent<Control>();
+        if (control && !control->IsUsable()) {
+            continue;
+        }
+        if (const std::optional<Vector2> point = HitTest::ReachablePoint(*object)) {
+            return point;
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace drive

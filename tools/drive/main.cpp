@@ -41,6 +41,7 @@ int main(int argc, char** argv) {
     play->callback([&] { hasPassed = Play(options, script, failurePicture); });
 
     app.add_subcommand("check", "Load all content and check its rules")->callback([&] { hasPassed = Check(options); });
+    app.add_subcommand("bench", "Measure an autoplayed run")->callback([&] { hasPassed = Bench(options); });
 
     try {
         app.parse(argc, argv);

@@ -5,7 +5,20 @@
 #include "ui/text/Localise.h"
 
 ENGINE_DESCRIBE(DailyMissionSlot, type) {
-    type.Field("_dailyMissionTitle", &DailyMissionSlot::_dailyMissionTitle).Field("_dailyMissionDescription", &DailyMissionSlot::_dailyMissionDescription).Field("_progressCountText", &DailyMissionSlot::_progressCountText).Field("_progressBG", &DailyMissionSlot::_progressBG).Field("_progressCompleteBG", &DailyMissionSlot::_progressCompleteBG).Field("_progressPendingBG", &DailyMissionSlot::_progressPendingBG).Field("_panelGlowBG", &DailyMissionSlot::_panelGlowBG).Field("_panelGlowCompleteBG", &DailyMissionSlot::_panelGlowCompleteBG).Field("_panelGlowPendingBG", &DailyMissionSlot::_panelGlowPendingBG).Field("_panelBG", &DailyMissionSlot::_panelBG).Field("_completeBG", &DailyMissionSlot::_completeBG).Field("_pendingBG", &DailyMissionSlot::_pendingBG).Field("_tickSprite", &DailyMissionSlot::_tickSprite).Field("_tickBox", &DailyMissionSlot::_tickBox);
+    type.Field("_dailyMissionTitle", &DailyMissionSlot::_dailyMissionTitle)
+        .Field("_dailyMissionDescription", &DailyMissionSlot::_dailyMissionDescription)
+        .Field("_progressCountText", &DailyMissionSlot::_progressCountText)
+        .Field("_progressBG", &DailyMissionSlot::_progressBG)
+        .Field("_progressCompleteBG", &DailyMissionSlot::_progressCompleteBG)
+        .Field("_progressPendingBG", &DailyMissionSlot::_progressPendingBG)
+        .Field("_panelGlowBG", &DailyMissionSlot::_panelGlowBG)
+        .Field("_panelGlowCompleteBG", &DailyMissionSlot::_panelGlowCompleteBG)
+        .Field("_panelGlowPendingBG", &DailyMissionSlot::_panelGlowPendingBG)
+        .Field("_panelBG", &DailyMissionSlot::_panelBG)
+        .Field("_completeBG", &DailyMissionSlot::_completeBG)
+        .Field("_pendingBG", &DailyMissionSlot::_pendingBG)
+        .Field("_tickSprite", &DailyMissionSlot::_tickSprite)
+        .Field("_tickBox", &DailyMissionSlot::_tickBox);
 }
 
 void DailyMissionSlot::Refresh() {
@@ -14,7 +27,8 @@ void DailyMissionSlot::Refresh() {
         return;
     }
     const MetaMission& mission = *missions[_slotIndex];
-    const bool isDone = mission._pState() == MetaMission::eState::CLAIMABLE || mission._pState() == MetaMission::eState::CLAIMED;
+    const bool isDone =
+        mission._pState() == MetaMission::eState::CLAIMABLE || mission._pState() == MetaMission::eState::CLAIMED;
 
     _dailyMissionTitle->SetText(mission._pName());
     _dailyMissionDescription->SetText(mission._pDescription());

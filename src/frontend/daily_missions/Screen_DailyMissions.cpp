@@ -19,12 +19,36 @@ namespace {
 using eState = MetaMission::eState;
 
 constexpr float GLOW_DEGREES_PER_SECOND = 10;
-constexpr std::array<Vector2, 4> NARROW_SLOT_POSITIONS{{{641.7f, -184}, {610, -457}, {580, -730.9f}, {552.5f, -1004.2f}}};
+constexpr std::array<Vector2, 4> NARROW_SLOT_POSITIONS{
+    {{641.7f, -184}, {610, -457}, {580, -730.9f}, {552.5f, -1004.2f}}};
 
 } // namespace
 
 ENGINE_DESCRIBE(Screen_DailyMissions, type) {
-    type.Field("_rewardImage", &Screen_DailyMissions::_rewardImage).Field("_dailyMissionHeaderText", &Screen_DailyMissions::_dailyMissionHeaderText).Field("_prizeText", &Screen_DailyMissions::_prizeText).Field("_prizeText_CanClaim", &Screen_DailyMissions::_prizeText_CanClaim).Field("_eventDurationText", &Screen_DailyMissions::_eventDurationText).Field("_rewardParticleFX", &Screen_DailyMissions::_rewardParticleFX).Field("_eventText_InProgress", &Screen_DailyMissions::_eventText_InProgress).Field("_eventText_CanClaim", &Screen_DailyMissions::_eventText_CanClaim).Field("_rewardClaimedBanner", &Screen_DailyMissions::_rewardClaimedBanner).Field("_glowSwirlFX", &Screen_DailyMissions::_glowSwirlFX).Field("_kyrelGlows1", &Screen_DailyMissions::_kyrelGlows1).Field("_kyrelGlows2", &Screen_DailyMissions::_kyrelGlows2).Field("_dailyMissionPanels", &Screen_DailyMissions::_dailyMissionPanels).Field("_mask", &Screen_DailyMissions::_mask).Field("_dailyMissionsPanel", &Screen_DailyMissions::_dailyMissionsPanel).Field("_leftPanel", &Screen_DailyMissions::_leftPanel).Field("_lPTopHeaderPanel", &Screen_DailyMissions::_lPTopHeaderPanel).Field("_lpBottomInfoPanel", &Screen_DailyMissions::_lpBottomInfoPanel).Field("_lPGlowBG", &Screen_DailyMissions::_lPGlowBG).Field("_swirlyBG", &Screen_DailyMissions::_swirlyBG).Field("_rightPanel", &Screen_DailyMissions::_rightPanel).Field("_rewardClaimedAnimation", &Screen_DailyMissions::_rewardClaimedAnimation).Field("_rewardClaimedParticleSystem", &Screen_DailyMissions::_rewardClaimedParticleSystem).Method("ClaimBtn_OnClick", &Screen_DailyMissions::ClaimBtn_OnClick);
+    type.Field("_rewardImage", &Screen_DailyMissions::_rewardImage)
+        .Field("_dailyMissionHeaderText", &Screen_DailyMissions::_dailyMissionHeaderText)
+        .Field("_prizeText", &Screen_DailyMissions::_prizeText)
+        .Field("_prizeText_CanClaim", &Screen_DailyMissions::_prizeText_CanClaim)
+        .Field("_eventDurationText", &Screen_DailyMissions::_eventDurationText)
+        .Field("_rewardParticleFX", &Screen_DailyMissions::_rewardParticleFX)
+        .Field("_eventText_InProgress", &Screen_DailyMissions::_eventText_InProgress)
+        .Field("_eventText_CanClaim", &Screen_DailyMissions::_eventText_CanClaim)
+        .Field("_rewardClaimedBanner", &Screen_DailyMissions::_rewardClaimedBanner)
+        .Field("_glowSwirlFX", &Screen_DailyMissions::_glowSwirlFX)
+        .Field("_kyrelGlows1", &Screen_DailyMissions::_kyrelGlows1)
+        .Field("_kyrelGlows2", &Screen_DailyMissions::_kyrelGlows2)
+        .Field("_dailyMissionPanels", &Screen_DailyMissions::_dailyMissionPanels)
+        .Field("_mask", &Screen_DailyMissions::_mask)
+        .Field("_dailyMissionsPanel", &Screen_DailyMissions::_dailyMissionsPanel)
+        .Field("_leftPanel", &Screen_DailyMissions::_leftPanel)
+        .Field("_lPTopHeaderPanel", &Screen_DailyMissions::_lPTopHeaderPanel)
+        .Field("_lpBottomInfoPanel", &Screen_DailyMissions::_lpBottomInfoPanel)
+        .Field("_lPGlowBG", &Screen_DailyMissions::_lPGlowBG)
+        .Field("_swirlyBG", &Screen_DailyMissions::_swirlyBG)
+        .Field("_rightPanel", &Screen_DailyMissions::_rightPanel)
+        .Field("_rewardClaimedAnimation", &Screen_DailyMissions::_rewardClaimedAnimation)
+        .Field("_rewardClaimedParticleSystem", &Screen_DailyMissions::_rewardClaimedParticleSystem)
+        .Method("ClaimBtn_OnClick", &Screen_DailyMissions::ClaimBtn_OnClick);
 }
 
 void Screen_DailyMissions::OnCreate() {
@@ -133,7 +157,8 @@ void Screen_DailyMissions::ClaimBtn_OnClick() {
         Log::Error("[Screen_DailyMission] ClaimBtn_OnClick: Unexpected daily mission state: {}", EnumName(state));
         return;
     }
-    RewardManager::_pInstance()->GiveReward(Rewards::ERewardSourceType::DAILY_EVENT, MetaMissionManager::_pDailyMissionRewardId());
+    RewardManager::_pInstance()->GiveReward(Rewards::ERewardSourceType::DAILY_EVENT,
+                                            MetaMissionManager::_pDailyMissionRewardId());
     MetaMissionManager::_pDailyMissionState(eState::CLAIMED);
     RefreshEventState();
     if (_rewardClaimedAnimation) {

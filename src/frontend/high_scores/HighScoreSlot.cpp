@@ -26,7 +26,16 @@ constexpr Vector2 NARROW_BUTTON_POSITION{0, -364};
 } // namespace
 
 ENGINE_DESCRIBE(HighScoreSlot, type) {
-    type.Field("_rewardIcon", &HighScoreSlot::_rewardIcon).Field("_rewardText", &HighScoreSlot::_rewardText).Field("_milestoneText", &HighScoreSlot::_milestoneText).Field("_fXPanel", &HighScoreSlot::_fXPanel).Field("_tickBG", &HighScoreSlot::_tickBG).Field("_panel", &HighScoreSlot::_panel).Field("_claimBtn", &HighScoreSlot::_claimBtn).Field("_starburstTransform", &HighScoreSlot::_starburstTransform).Field("_tickAnimation", &HighScoreSlot::_tickAnimation).Method("ClaimBtn_OnClick", &HighScoreSlot::ClaimBtn_OnClick);
+    type.Field("_rewardIcon", &HighScoreSlot::_rewardIcon)
+        .Field("_rewardText", &HighScoreSlot::_rewardText)
+        .Field("_milestoneText", &HighScoreSlot::_milestoneText)
+        .Field("_fXPanel", &HighScoreSlot::_fXPanel)
+        .Field("_tickBG", &HighScoreSlot::_tickBG)
+        .Field("_panel", &HighScoreSlot::_panel)
+        .Field("_claimBtn", &HighScoreSlot::_claimBtn)
+        .Field("_starburstTransform", &HighScoreSlot::_starburstTransform)
+        .Field("_tickAnimation", &HighScoreSlot::_tickAnimation)
+        .Method("ClaimBtn_OnClick", &HighScoreSlot::ClaimBtn_OnClick);
 }
 
 void HighScoreSlot::ShowMilestone(int rewardIndex) {

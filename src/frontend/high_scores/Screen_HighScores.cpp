@@ -29,7 +29,19 @@ int LastOnBar() {
 } // namespace
 
 ENGINE_DESCRIBE(Screen_HighScores, type) {
-    type.Field("_scrollingPooledList", &Screen_HighScores::_scrollingPooledList).Field("_slider", &Screen_HighScores::_slider).Field("_sliderRect", &Screen_HighScores::_sliderRect).Field("_highScoreText", &Screen_HighScores::_highScoreText).Field("_highScorePanel", &Screen_HighScores::_highScorePanel).Field("_trophyRoadInnerPanel", &Screen_HighScores::_trophyRoadInnerPanel).Field("_gradientBG", &Screen_HighScores::_gradientBG).Field("_gradientLeft", &Screen_HighScores::_gradientLeft).Field("_gradientRight", &Screen_HighScores::_gradientRight).Field("_midPanel", &Screen_HighScores::_midPanel).Field("_headerText", &Screen_HighScores::_headerText).Field("_subHeaderText", &Screen_HighScores::_subHeaderText).Field("_currentScoreText", &Screen_HighScores::_currentScoreText);
+    type.Field("_scrollingPooledList", &Screen_HighScores::_scrollingPooledList)
+        .Field("_slider", &Screen_HighScores::_slider)
+        .Field("_sliderRect", &Screen_HighScores::_sliderRect)
+        .Field("_highScoreText", &Screen_HighScores::_highScoreText)
+        .Field("_highScorePanel", &Screen_HighScores::_highScorePanel)
+        .Field("_trophyRoadInnerPanel", &Screen_HighScores::_trophyRoadInnerPanel)
+        .Field("_gradientBG", &Screen_HighScores::_gradientBG)
+        .Field("_gradientLeft", &Screen_HighScores::_gradientLeft)
+        .Field("_gradientRight", &Screen_HighScores::_gradientRight)
+        .Field("_midPanel", &Screen_HighScores::_midPanel)
+        .Field("_headerText", &Screen_HighScores::_headerText)
+        .Field("_subHeaderText", &Screen_HighScores::_subHeaderText)
+        .Field("_currentScoreText", &Screen_HighScores::_currentScoreText);
 }
 
 void Screen_HighScores::OnCreate() {

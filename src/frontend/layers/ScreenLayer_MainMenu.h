@@ -17,6 +17,9 @@ class ScreenLayer_MainMenu : public ScreenSafeScreenBase {
 public:
     static Ref<ScreenLayer_MainMenu> _pInstance() { return _instance; }
 
+    /// Opens the tabs whose features have been unlocked.
+    void CheckIfUnlocked();
+
     void Home_OnClick();
     void TrophyRoad_OnClick();
     void Armoury_OnClick();
@@ -62,7 +65,6 @@ private:
 
     std::array<Tab, 5> Tabs() const;
     void RefreshTabStates();
-    void CheckIfUnlocked();
     void ShowUnlocked(Image& background, Image& icon, bool isUnlocked) const;
     void UpdateButtonPips();
 

@@ -2,7 +2,7 @@
 
 #include "frontend/layers/ScreenLayer_Currency.h"
 #include "frontend/layers/ScreenLayer_MainMenu.h"
-#include "frontend/layers/ScreenLayer_Reward.h"
+#include "frontend/rewards/ScreenLayer_Reward.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ constexpr float DESTINATION_SCALE = 0.7f;
 void Fly(std::optional<eTrail> trail, Vector2 source, Vector2 destination, float sourceScale = ICON_SCALE) {
     const Ref<ScreenLayer_Reward> layer = ScreenLayer_Reward::_pInstance();
     if (layer && trail) {
-        layer->CreateUIReward(*trail, source, destination, FLIGHT_TIME, sourceScale, DESTINATION_SCALE);
+        layer->CreateUIReward(source, destination, FLIGHT_TIME, sourceScale, DESTINATION_SCALE, 0, 0, {}, *trail);
     }
 }
 

@@ -6,7 +6,7 @@
 #include "frontend/layers/ScreenLayer_Currency.h"
 #include "frontend/layers/ScreenLayer_Fade.h"
 #include "frontend/layers/ScreenLayer_MainMenu.h"
-#include "frontend/layers/ScreenLayer_Reward.h"
+#include "frontend/rewards/ScreenLayer_Reward.h"
 #include "frontend/trophy_road/RewardTrail.h"
 #include "frontend/trophy_road/TrophyRoadScoreCountdown.h"
 #include "frontend/trophy_road/TrophyRoadStrip.h"
@@ -43,9 +43,10 @@ constexpr std::pair<EFeatureType, eFTUEState> FEATURE_TUTORIALS[] = {
 };
 
 void BeginTutorialIfDue(Screen_TrophyRoad& road, eFTUEState tutorial) {
-    if (OnboardingManager::_pInstance()->GetFTUEProgress(tutorial)) {
-        road._pIsPaused(true);
-        OnboardingManager::_pInstance()->_pFtueState(tutorial);
+    if (OnboardingManager::GetFTUEProgress(tutorial)) {
+        OnboardingManager::_pFtueState(tutorial);
+        // A refused tutorial would never let the road go on.
+        road._pIsPaused(OnboardingManager::_pFtueState() == tutorial);
     }
 }
 
@@ -60,7 +61,14 @@ Ref<RewardDefinition> RewardAt(float xp) {
 } // namespace
 
 ENGINE_DESCRIBE(Screen_TrophyRoad, type) {
-    type.Field("_agencyRankNode", &Screen_TrophyRoad::_agencyRankNode).Field("_rankTitleText", &Screen_TrophyRoad::_rankTitleText).Field("_rankValueText", &Screen_TrophyRoad::_rankValueText).Field("_rankBadge", &Screen_TrophyRoad::_rankBadge).Field("_rankBadges", &Screen_TrophyRoad::_rankBadges).Field("_rankBadgeTextColors", &Screen_TrophyRoad::_rankBadgeTextColors).Field("_screenResizeTrans", &Screen_TrophyRoad::_screenResizeTrans).Field("_xpFillUpSpeed", &Screen_TrophyRoad::_xpFillUpSpeed);
+    type.Field("_agencyRankNode", &Screen_TrophyRoad::_agencyRankNode)
+        .Field("_rankTitleText", &Screen_TrophyRoad::_rankTitleText)
+        .Field("_rankValueText", &Screen_TrophyRoad::_rankValueText)
+        .Field("_rankBadge", &Screen_TrophyRoad::_rankBadge)
+        .Field("_rankBadges", &Screen_TrophyRoad::_rankBadges)
+        .Field("_rankBadgeTextColors", &Screen_TrophyRoad::_rankBadgeTextColors)
+        .Field("_screenResizeTrans", &Screen_TrophyRoad::_screenResizeTrans)
+        .Field("_xpFillUpSpeed", &Screen_TrophyRoad::_xpFillUpSpeed);
 }
 
 Screen_TrophyRoad::Screen_TrophyRoad() = default;
@@ -102,7 +110,7 @@ void Screen_TrophyRoad::OnShowScreen() {
         _scrollingPauseTimer = SCREEN_OPEN_PAUSE_TIME;
     }
     if (const Ref<ScreenLayer_Currency> currency = ScreenLayer_Currency::_pInstance()) {
-        currency->SetPosition(ScreenLayer_Currency::eCurrencyPosition::MAIN_MENU);
+        currency->SetPanelPosition(ScreenLayer_Currency::eCurrencyPosition::MAIN_MENU);
     }
     if (!std::exchange(_hasBeenVisitedSinceResultScreen, true)) {
         ScreenLayer_MainMenu::_pInstance()->_pIsNeverPressedHQSinceResultsScreen(true);
@@ -182,8 +190,12 @@ bool Screen_TrophyRoad::_pIsUpdating() const {
     return _pIsShowing() && hasXpToShow && Time::Now() - _lastUpdateTime < UPDATING_TIME;
 }
 
-float Screen_TrophyRoad::_pScrollPosition() const { return _strip->ScrollPosition(); }
-void Screen_TrophyRoad::_pScrollPosition(float position) { _strip->SetScrollPosition(position); }
+float Screen_TrophyRoad::_pScrollPosition() const {
+    return _strip->ScrollPosition();
+}
+void Screen_TrophyRoad::_pScrollPosition(float position) {
+    _strip->SetScrollPosition(position);
+}
 
 float Screen_TrophyRoad::GetXPAtViewportPosition(float normalisedPosition) const {
     return _strip->GetXPAtViewportPosition(normalisedPosition);

@@ -4,7 +4,7 @@
 #include "engine/core/Strings.h"
 #include "frontend/trophy_road/Screen_TrophyRoad.h"
 #include "meta/roads/MetaTrophyRoadManager.h"
-#include "run/world/environment/EnvironmentDataManager.h"
+#include "run/world/EnvironmentDataManager.h"
 #include "ui/text/Localise.h"
 #include "ui/widgets/layout/AspectRatioChecker.h"
 
@@ -17,7 +17,21 @@ constexpr Vector2 NARROW_BACKGROUND_SIZE{1888, 944};
 } // namespace
 
 ENGINE_DESCRIBE(TrophyRoadEnvironmentPanel, type) {
-    type.Field("_backgroundImages", &TrophyRoadEnvironmentPanel::_backgroundImages).Field("_backgroundLockColor", &TrophyRoadEnvironmentPanel::_backgroundLockColor).Field("_unlockedCanvasRenderers", &TrophyRoadEnvironmentPanel::_unlockedCanvasRenderers).Field("_revealLayerLeft", &TrophyRoadEnvironmentPanel::_revealLayerLeft).Field("_revealLayerRight", &TrophyRoadEnvironmentPanel::_revealLayerRight).Field("_unlockItemBase", &TrophyRoadEnvironmentPanel::_unlockItemBase).Field("_unlockLine", &TrophyRoadEnvironmentPanel::_unlockLine).Field("_offsetReferenceTrans", &TrophyRoadEnvironmentPanel::_offsetReferenceTrans).Field("_unlockItemSpacing", &TrophyRoadEnvironmentPanel::_unlockItemSpacing).Field("_unlockLineSpacing", &TrophyRoadEnvironmentPanel::_unlockLineSpacing).Field("_rankTextNode", &TrophyRoadEnvironmentPanel::_rankTextNode).Field("_rankText", &TrophyRoadEnvironmentPanel::_rankText).Field("_rankValueTextNode", &TrophyRoadEnvironmentPanel::_rankValueTextNode).Field("_rankValueText", &TrophyRoadEnvironmentPanel::_rankValueText).Field("_countryText", &TrophyRoadEnvironmentPanel::_countryText);
+    type.Field("_backgroundImages", &TrophyRoadEnvironmentPanel::_backgroundImages)
+        .Field("_backgroundLockColor", &TrophyRoadEnvironmentPanel::_backgroundLockColor)
+        .Field("_unlockedCanvasRenderers", &TrophyRoadEnvironmentPanel::_unlockedCanvasRenderers)
+        .Field("_revealLayerLeft", &TrophyRoadEnvironmentPanel::_revealLayerLeft)
+        .Field("_revealLayerRight", &TrophyRoadEnvironmentPanel::_revealLayerRight)
+        .Field("_unlockItemBase", &TrophyRoadEnvironmentPanel::_unlockItemBase)
+        .Field("_unlockLine", &TrophyRoadEnvironmentPanel::_unlockLine)
+        .Field("_offsetReferenceTrans", &TrophyRoadEnvironmentPanel::_offsetReferenceTrans)
+        .Field("_unlockItemSpacing", &TrophyRoadEnvironmentPanel::_unlockItemSpacing)
+        .Field("_unlockLineSpacing", &TrophyRoadEnvironmentPanel::_unlockLineSpacing)
+        .Field("_rankTextNode", &TrophyRoadEnvironmentPanel::_rankTextNode)
+        .Field("_rankText", &TrophyRoadEnvironmentPanel::_rankText)
+        .Field("_rankValueTextNode", &TrophyRoadEnvironmentPanel::_rankValueTextNode)
+        .Field("_rankValueText", &TrophyRoadEnvironmentPanel::_rankValueText)
+        .Field("_countryText", &TrophyRoadEnvironmentPanel::_countryText);
 }
 
 void TrophyRoadEnvironmentPanel::Initialise() {
@@ -64,7 +78,8 @@ void TrophyRoadEnvironmentPanel::Configure(int panelIndex) {
     _unlockLine->Configure(_panelData->_unlockLine, startXP, std::to_string(panelIndex + 2));
 
     const float itemsWidth = _unlockItemSpacing * static_cast<float>(_panelData->_items.size());
-    _pRectTrans().SetSizeDelta({_unlockItemBase->_pRectTransform().AnchoredPosition().x + itemsWidth + _unlockLineSpacing, 0});
+    _pRectTrans().SetSizeDelta(
+        {_unlockItemBase->_pRectTransform().AnchoredPosition().x + itemsWidth + _unlockLineSpacing, 0});
     const bool isReached = Screen_TrophyRoad::_pInstance()->_pXPScore() >= static_cast<float>(_pUnlockXP());
     SetState(isReached ? eState::UNLOCKED : eState::LOCKED);
 }
@@ -72,7 +87,8 @@ void TrophyRoadEnvironmentPanel::Configure(int panelIndex) {
 void TrophyRoadEnvironmentPanel::ShowCaptions(int panelIndex) {
     _rankText->SetText(Localise(_rankTextNode));
     _rankValueText->SetText(Strings::Substitute(Localise(_rankValueTextNode), {std::to_string(panelIndex + 1)}));
-    _countryText->SetText(Localise(EnvironmentDataManager::_pInstance()->GetEnvironmentForType(_panelData->_environment)->_panelNode));
+    _countryText->SetText(
+        Localise(EnvironmentDataManager::_pInstance()->GetEnvironmentForType(_panelData->_environment)->_panelNode));
 }
 
 std::vector<Ref<TrophyRoadItem>> TrophyRoadEnvironmentPanel::ShownItems() const {
@@ -109,7 +125,8 @@ void TrophyRoadEnvironmentPanel::OnFrame() {
         SetRevealProgress(1 - _stateTimer / STATE_TIME_UNLOCKING);
         // The items go on by themselves. Refreshing one whose end was reached meanwhile would skip its reward.
         _state = _stateTimer == 0 ? eState::UNLOCKED : _state;
-    } else if (_state == eState::LOCKED && Screen_TrophyRoad::_pInstance()->_pXPScore() > static_cast<float>(_pUnlockXP())) {
+    } else if (_state == eState::LOCKED &&
+               Screen_TrophyRoad::_pInstance()->_pXPScore() > static_cast<float>(_pUnlockXP())) {
         SetState(eState::UNLOCKING);
     }
 }

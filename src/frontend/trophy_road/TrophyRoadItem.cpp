@@ -34,7 +34,29 @@ float DurationOf(TrophyRoadItem::eState state) {
 } // namespace
 
 ENGINE_DESCRIBE(TrophyRoadItem, type) {
-    type.Field("_isUnlockLine", &TrophyRoadItem::_isUnlockLine).Field("_mainPanel", &TrophyRoadItem::_mainPanel).Field("_normalIcon", &TrophyRoadItem::_normalIcon).Field("_normalHighlightObject", &TrophyRoadItem::_normalHighlightObject).Field("_normalFlareObject", &TrophyRoadItem::_normalFlareObject).Field("_kyrelIcon", &TrophyRoadItem::_kyrelIcon).Field("_kyrelHighlightObject", &TrophyRoadItem::_kyrelHighlightObject).Field("_kyrelFlareObject", &TrophyRoadItem::_kyrelFlareObject).Field("_lockedColor", &TrophyRoadItem::_lockedColor).Field("_completeFlash", &TrophyRoadItem::_completeFlash).Field("_unlockedWobbleSpeed", &TrophyRoadItem::_unlockedWobbleSpeed).Field("_unlockedWobbleAngle", &TrophyRoadItem::_unlockedWobbleAngle).Field("_hiddenSprite", &TrophyRoadItem::_hiddenSprite).Field("_progressSlider", &TrophyRoadItem::_progressSlider).Field("_sliderFillArea", &TrophyRoadItem::_sliderFillArea).Field("_sliderHandleArea", &TrophyRoadItem::_sliderHandleArea).Field("_itemNameText", &TrophyRoadItem::_itemNameText).Field("_itemDetailText", &TrophyRoadItem::_itemDetailText).Field("_xpScoreText", &TrophyRoadItem::_xpScoreText).Field("_acquredTick", &TrophyRoadItem::_acquredTick).Field("_animAppearingScaleX", &TrophyRoadItem::_animAppearingScaleX).Field("_animStatePulsingScaleXY", &TrophyRoadItem::_animStatePulsingScaleXY).Field("_animCompleteFlash", &TrophyRoadItem::_animCompleteFlash);
+    type.Field("_isUnlockLine", &TrophyRoadItem::_isUnlockLine)
+        .Field("_mainPanel", &TrophyRoadItem::_mainPanel)
+        .Field("_normalIcon", &TrophyRoadItem::_normalIcon)
+        .Field("_normalHighlightObject", &TrophyRoadItem::_normalHighlightObject)
+        .Field("_normalFlareObject", &TrophyRoadItem::_normalFlareObject)
+        .Field("_kyrelIcon", &TrophyRoadItem::_kyrelIcon)
+        .Field("_kyrelHighlightObject", &TrophyRoadItem::_kyrelHighlightObject)
+        .Field("_kyrelFlareObject", &TrophyRoadItem::_kyrelFlareObject)
+        .Field("_lockedColor", &TrophyRoadItem::_lockedColor)
+        .Field("_completeFlash", &TrophyRoadItem::_completeFlash)
+        .Field("_unlockedWobbleSpeed", &TrophyRoadItem::_unlockedWobbleSpeed)
+        .Field("_unlockedWobbleAngle", &TrophyRoadItem::_unlockedWobbleAngle)
+        .Field("_hiddenSprite", &TrophyRoadItem::_hiddenSprite)
+        .Field("_progressSlider", &TrophyRoadItem::_progressSlider)
+        .Field("_sliderFillArea", &TrophyRoadItem::_sliderFillArea)
+        .Field("_sliderHandleArea", &TrophyRoadItem::_sliderHandleArea)
+        .Field("_itemNameText", &TrophyRoadItem::_itemNameText)
+        .Field("_itemDetailText", &TrophyRoadItem::_itemDetailText)
+        .Field("_xpScoreText", &TrophyRoadItem::_xpScoreText)
+        .Field("_acquredTick", &TrophyRoadItem::_acquredTick)
+        .Field("_animAppearingScaleX", &TrophyRoadItem::_animAppearingScaleX)
+        .Field("_animStatePulsingScaleXY", &TrophyRoadItem::_animStatePulsingScaleXY)
+        .Field("_animCompleteFlash", &TrophyRoadItem::_animCompleteFlash);
 }
 
 void TrophyRoadItem::Initialise(TrophyRoadEnvironmentPanel& panel, Vector2 anchoredPosition) {
@@ -76,7 +98,8 @@ std::string TrophyRoadItem::DetailText() const {
 }
 
 TrophyRoadItem::eFrameMode TrophyRoadItem::_pFrameMode() const {
-    const bool isHeroine = _rewardDefinition && _rewardDefinition->_pRewardItemType() == Rewards::ERewardItemType::KYREL_UNLOCK;
+    const bool isHeroine =
+        _rewardDefinition && _rewardDefinition->_pRewardItemType() == Rewards::ERewardItemType::KYREL_UNLOCK;
     return isHeroine ? eFrameMode::KYREL : eFrameMode::NORMAL;
 }
 
@@ -209,7 +232,8 @@ void TrophyRoadItem::AnimateUnlocked() {
     flare->GetTransform().Rotate({0, 0, FLARE_DEGREES_PER_SECOND * Time::Delta()});
 
     _iconWobbleTimer = Math::Repeat(_iconWobbleTimer + _unlockedWobbleSpeed * Time::Delta(), 360);
-    _pIcon().GetTransform().SetLocalEulerAngles({0, 0, std::sin(_iconWobbleTimer * Math::DEG_TO_RAD) * _unlockedWobbleAngle});
+    _pIcon().GetTransform().SetLocalEulerAngles(
+        {0, 0, std::sin(_iconWobbleTimer * Math::DEG_TO_RAD) * _unlockedWobbleAngle});
 }
 
 void TrophyRoadItem::OnDisable() {

@@ -13,7 +13,17 @@ class TrophyRoadItem : public Component {
     ENGINE_TYPE(TrophyRoadItem, Component)
 
 public:
-    enum class eState { NONE = -1, HIDDEN, APPEARING, LOCKED, UNLOCKING, UNLOCKED, COMPLETING, COMPLETE_REWARD, COMPLETE };
+    enum class eState {
+        NONE = -1,
+        HIDDEN,
+        APPEARING,
+        LOCKED,
+        UNLOCKING,
+        UNLOCKED,
+        COMPLETING,
+        COMPLETE_REWARD,
+        COMPLETE
+    };
     enum class eFrameMode { NORMAL, KYREL };
 
     void Initialise(TrophyRoadEnvironmentPanel& panel, Vector2 anchoredPosition);

@@ -21,7 +21,15 @@ float XpToAdd() {
 } // namespace
 
 ENGINE_DESCRIBE(TrophyRoadScoreCountdown, type) {
-    type.Field("_flashAlpha", &TrophyRoadScoreCountdown::_flashAlpha).Field("_outerFlashScale", &TrophyRoadScoreCountdown::_outerFlashScale).Field("_innerFlashScale", &TrophyRoadScoreCountdown::_innerFlashScale).Field("_scorePulseScale", &TrophyRoadScoreCountdown::_scorePulseScale).Field("_scoreText", &TrophyRoadScoreCountdown::_scoreText).Field("_scoreValue", &TrophyRoadScoreCountdown::_scoreValue).Field("_innerFlashLine", &TrophyRoadScoreCountdown::_innerFlashLine).Field("_outerFlashFill", &TrophyRoadScoreCountdown::_outerFlashFill).Field("_outerFlashLine", &TrophyRoadScoreCountdown::_outerFlashLine);
+    type.Field("_flashAlpha", &TrophyRoadScoreCountdown::_flashAlpha)
+        .Field("_outerFlashScale", &TrophyRoadScoreCountdown::_outerFlashScale)
+        .Field("_innerFlashScale", &TrophyRoadScoreCountdown::_innerFlashScale)
+        .Field("_scorePulseScale", &TrophyRoadScoreCountdown::_scorePulseScale)
+        .Field("_scoreText", &TrophyRoadScoreCountdown::_scoreText)
+        .Field("_scoreValue", &TrophyRoadScoreCountdown::_scoreValue)
+        .Field("_innerFlashLine", &TrophyRoadScoreCountdown::_innerFlashLine)
+        .Field("_outerFlashFill", &TrophyRoadScoreCountdown::_outerFlashFill)
+        .Field("_outerFlashLine", &TrophyRoadScoreCountdown::_outerFlashLine);
 }
 
 int TrophyRoadScoreCountdown::_pScoreRemaining() {

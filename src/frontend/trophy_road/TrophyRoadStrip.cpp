@@ -10,7 +10,8 @@ constexpr float SCROLL_SMOOTHING = 5;
 
 } // namespace
 
-TrophyRoadStrip::TrophyRoadStrip(TrophyRoadScrollRect& scrollRect, TrophyRoadEnvironmentPanel& firstPanel) : _scrollRect(&scrollRect) {
+TrophyRoadStrip::TrophyRoadStrip(TrophyRoadScrollRect& scrollRect, TrophyRoadEnvironmentPanel& firstPanel)
+    : _scrollRect(&scrollRect) {
     _environmentPanels[0] = &firstPanel;
     for (int i = 1; i < VISIBLE_ENVIRONMENT_PANELS; ++i) {
         _environmentPanels[i] = Instantiate(firstPanel, firstPanel.Owner().Parent());
@@ -65,7 +66,8 @@ void TrophyRoadStrip::SnapToXP(float xp, bool isSmoothed) {
         if (xp < static_cast<float>(panel->_pHighestXP())) {
             // Clamped, or the view would push against the road's beginning.
             target = std::max(0.0f, target + panel->GetXOffsetForXP(xp));
-            SetScrollPosition(isSmoothed ? Math::Lerp(ScrollPosition(), target, Time::Delta() * SCROLL_SMOOTHING) : target);
+            SetScrollPosition(isSmoothed ? Math::Lerp(ScrollPosition(), target, Time::Delta() * SCROLL_SMOOTHING)
+                                         : target);
             return;
         }
         target += panel->_pWidth();

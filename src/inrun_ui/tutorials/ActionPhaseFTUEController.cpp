@@ -97,7 +97,17 @@ Vector3 RestartPosition() {
 } // namespace
 
 ENGINE_DESCRIBE(ActionPhaseFTUEController, type) {
-    type.Field("_nodeWelcome", &ActionPhaseFTUEController::_nodeWelcome).Field("_nodeJump", &ActionPhaseFTUEController::_nodeJump).Field("_nodeJumpYourTurn", &ActionPhaseFTUEController::_nodeJumpYourTurn).Field("_nodeJumpWellDone", &ActionPhaseFTUEController::_nodeJumpWellDone).Field("_nodeDoubleJump1", &ActionPhaseFTUEController::_nodeDoubleJump1).Field("_nodeDoubleJump2", &ActionPhaseFTUEController::_nodeDoubleJump2).Field("_nodeDoubleJumpYourTurn", &ActionPhaseFTUEController::_nodeDoubleJumpYourTurn).Field("_nodeDoubleJumpWellDone", &ActionPhaseFTUEController::_nodeDoubleJumpWellDone).Field("_nodeShoot", &ActionPhaseFTUEController::_nodeShoot).Field("_nodeShootYourTurn", &ActionPhaseFTUEController::_nodeShootYourTurn).Field("_nodeFTUEComplete", &ActionPhaseFTUEController::_nodeFTUEComplete);
+    type.Field("_nodeWelcome", &ActionPhaseFTUEController::_nodeWelcome)
+        .Field("_nodeJump", &ActionPhaseFTUEController::_nodeJump)
+        .Field("_nodeJumpYourTurn", &ActionPhaseFTUEController::_nodeJumpYourTurn)
+        .Field("_nodeJumpWellDone", &ActionPhaseFTUEController::_nodeJumpWellDone)
+        .Field("_nodeDoubleJump1", &ActionPhaseFTUEController::_nodeDoubleJump1)
+        .Field("_nodeDoubleJump2", &ActionPhaseFTUEController::_nodeDoubleJump2)
+        .Field("_nodeDoubleJumpYourTurn", &ActionPhaseFTUEController::_nodeDoubleJumpYourTurn)
+        .Field("_nodeDoubleJumpWellDone", &ActionPhaseFTUEController::_nodeDoubleJumpWellDone)
+        .Field("_nodeShoot", &ActionPhaseFTUEController::_nodeShoot)
+        .Field("_nodeShootYourTurn", &ActionPhaseFTUEController::_nodeShootYourTurn)
+        .Field("_nodeFTUEComplete", &ActionPhaseFTUEController::_nodeFTUEComplete);
 }
 
 eStage ActionPhaseFTUEController::_pStage() {

@@ -8,7 +8,9 @@ ENGINE_DESCRIBE(ActionPhaseFTUETrigger, type) {
 }
 
 ENGINE_DESCRIBE(ActionPhaseFTUETimeScaler, type) {
-    type.Field("_endCondition", &ActionPhaseFTUETimeScaler::_endCondition).Field("_endStage", &ActionPhaseFTUETimeScaler::_endStage).Field("_timeScaleRange", &ActionPhaseFTUETimeScaler::_timeScaleRange);
+    type.Field("_endCondition", &ActionPhaseFTUETimeScaler::_endCondition)
+        .Field("_endStage", &ActionPhaseFTUETimeScaler::_endStage)
+        .Field("_timeScaleRange", &ActionPhaseFTUETimeScaler::_timeScaleRange);
 }
 
 void ActionPhaseFTUETrigger::OnTriggerEnter(Collider&) {
@@ -42,7 +44,8 @@ void ActionPhaseFTUETimeScaler::OnFrame() {
     if (IsActionPerformed()) {
         ZoneComplete();
     } else {
-        ActionPhaseFTUEController::_pInstance()->SetTimeScale(Math::Lerp(_timeScaleRange.x, _timeScaleRange.y, progress));
+        ActionPhaseFTUEController::_pInstance()->SetTimeScale(
+            Math::Lerp(_timeScaleRange.x, _timeScaleRange.y, progress));
     }
 }
 

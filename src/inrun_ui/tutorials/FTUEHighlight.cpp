@@ -15,7 +15,8 @@ ENGINE_DESCRIBE(FTUEHighlight, type) {
 }
 
 ENGINE_DESCRIBE(FrontEndFTUEArrowTarget, type) {
-    type.Field("_rectOverride", &FrontEndFTUEArrowTarget::_rectOverride).Field("_arrowDirection", &FrontEndFTUEArrowTarget::_arrowDirection);
+    type.Field("_rectOverride", &FrontEndFTUEArrowTarget::_rectOverride)
+        .Field("_arrowDirection", &FrontEndFTUEArrowTarget::_arrowDirection);
 }
 
 void FTUEHighlight::OnCreate() {

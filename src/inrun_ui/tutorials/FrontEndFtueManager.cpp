@@ -16,7 +16,8 @@ void FrontEndFtueManager::OnCreate() {
     _instance = this;
     for (const Ref<Component>& script : _ftueStageScripts) {
         if (!_stages.emplace_back(script.As<IFTUEStage>())) {
-            Log::Error("[FrontEndFtueManager] _ftueStageScripts[{}] does not implement IFTUEStage interface", _stages.size() - 1);
+            Log::Error("[FrontEndFtueManager] _ftueStageScripts[{}] does not implement IFTUEStage interface",
+                       _stages.size() - 1);
         }
     }
 }

@@ -7,9 +7,19 @@ namespace {
 
 /// In the order of the states.
 constexpr std::array SAVE_KEYS{
-    "FTUE_Welcome", "FTUE_TR_Intro", "FTUE_TR_Return", "FTUE_Shop", "FTUE_Shop_Upgrades", "FTUE_Action_Phase_Shop",
-    "FTUE_Armoury", "FTUE_Daily_Missions", "FTUE_Revolver_License", "FTUE_SMG_License", "FTUE_Rifle_License",
-    "FTUE_Special_License", "FTUE_Single_Mission_Upgrade",
+    "FTUE_Welcome",
+    "FTUE_TR_Intro",
+    "FTUE_TR_Return",
+    "FTUE_Shop",
+    "FTUE_Shop_Upgrades",
+    "FTUE_Action_Phase_Shop",
+    "FTUE_Armoury",
+    "FTUE_Daily_Missions",
+    "FTUE_Revolver_License",
+    "FTUE_SMG_License",
+    "FTUE_Rifle_License",
+    "FTUE_Special_License",
+    "FTUE_Single_Mission_Upgrade",
 };
 
 /// Null for the states that are no tutorial.

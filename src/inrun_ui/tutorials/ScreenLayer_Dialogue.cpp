@@ -24,12 +24,14 @@ void ScreenLayer_Dialogue::OnRegisterScreen() {
     }
 }
 
-void ScreenLayer_Dialogue::ShowDialogueText(const std::string& text, Callback<> onShowTextComplete, Callback<> onContinue) {
+void ScreenLayer_Dialogue::ShowDialogueText(const std::string& text, Callback<> onShowTextComplete,
+                                            Callback<> onContinue) {
     const bool isAdShowing = AdFacade::_pInstance() && AdFacade::_pInstance()->_pIsShowingFullScreenAd();
     if (!_pIsShowing() && !isAdShowing) {
         SoundFacade::_pInstance()->PlayOneShotSFX(GlobalDefines::SOUNDGROUP_ONBOARDING_MOBILE);
     }
-    DialoguePopupScreenBase::ShowDialogueText(nullptr, "", text, std::move(onShowTextComplete), {}, std::move(onContinue));
+    DialoguePopupScreenBase::ShowDialogueText(nullptr, "", text, std::move(onShowTextComplete), {},
+                                              std::move(onContinue));
 }
 
 void ScreenLayer_Dialogue::OnDeviceBackButtonPressed(bool& isHandled) {

@@ -1,14 +1,31 @@
 #include "drive/autoplay/Autoplayer.h"
 
+#include "drive/Driver.h"
 #include "engine/input/Input.h"
 #include "run/combat/Weapon.h"
 #include "run/heroine/Player.h"
 #include "shell/state/GameStateController.h"
 
 namespace drive {
+namespace {
+
+constexpr double REACTION_SECONDS = 0.25;
+/// Below this time scale the tutorial is waiting for a press.
+constexpr float STANDSTILL = 0.1f;
+
+} // namespace
 
 bool Autoplayer::IsRunGoingOn() {
     return GameStateController::_pGameState() == GameStateController::eGameState::PLAYING;
+}
+
+void Autoplayer::Play(Driver& driver, double limit) {
+    const auto hasStopped = [this] {
+        Act();
+        return !IsRunGoingOn();
+    };
+    driver.RunUntil(hasStopped, limit);
+    ReleaseKeys();
 }
 
 void Autoplayer::Act() {
@@ -17,11 +34,14 @@ void Autoplayer::Act() {
         ReleaseKeys();
         return;
     }
-    if (!player->_pIsJumpDown() && _planner.ShouldJump(*player)) {
+    _aimSeconds = player->_pHasRightHandTarget() ? _aimSeconds + Driver::FRAME : 0;
+    const bool isPrompted = Time::Scale() < STANDSTILL;
+    if (!player->_pIsJumpDown() && (isPrompted || _planner.ShouldJump(*player))) {
         Press(eKey::SPACE);
     }
     const Ref<Weapon> weapon = player->_pRightHandWeapon();
-    if (player->_pHasRightHandTarget() && !player->_pIsFirePressed() && weapon->_pIsReadyAfterTriggerRelease()) {
+    if (isPrompted ||
+        (_aimSeconds > REACTION_SECONDS && !player->_pIsFirePressed() && weapon->_pIsReadyAfterTriggerRelease())) {
         Press(eKey::X);
     }
 }

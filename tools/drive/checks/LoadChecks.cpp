@@ -10,7 +10,8 @@ namespace {
 void CheckThatEverythingLoads() {
     for (const Type* type : Type::All()) {
         // A mesh is a model's first, and a model of clips alone has none.
-        const bool isAsset = type->Assets().load != nullptr && type != &Mesh::StaticType();
+        const bool isAsset =
+            type->Assets().load != nullptr && type != &Mesh::StaticType() && type != &SceneObject::StaticType();
         if (isAsset || type == &Record::StaticType()) {
             for (const std::string& path : Resources::List(*type)) {
                 Resources::LoadAsset(*type, path);
@@ -18,7 +19,10 @@ void CheckThatEverythingLoads() {
         }
     }
     for (const std::string& path : Resources::List(SceneObject::StaticType())) {
-        Resources::LoadTemplate(path);
+        // A base lacks the model that its references point into, so it is checked through those that use it.
+        if (!path.starts_with("Bases/")) {
+            Resources::LoadTemplate(path);
+        }
     }
     for (const std::string& name : Scenes::Names()) {
         Scenes::Check(name);

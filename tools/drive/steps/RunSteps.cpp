@@ -11,13 +11,7 @@ namespace {
 constexpr float LONGEST_RUN = 300;
 
 void Autoplay(Driver& driver, const Step& step) {
-    Autoplayer autoplayer;
-    const auto playOn = [&] {
-        autoplayer.Act();
-        return !Autoplayer::IsRunGoingOn();
-    };
-    driver.RunUntil(playOn, step.Number(0, LONGEST_RUN));
-    autoplayer.ReleaseKeys();
+    Autoplayer().Play(driver, step.Number(0, LONGEST_RUN));
 }
 
 std::string Heroine(const Step&) {

@@ -5,6 +5,8 @@
 #include "frontend/armoury/Screen_Armoury.h"
 #include "frontend/armoury/Screen_WeaponUpgrade.h"
 #include "frontend/layers/ScreenLayer_MainMenu.h"
+#include "frontend/shop/BoostPanelSlot.h"
+#include "frontend/shop/PowerUpPanelSlot.h"
 #include "frontend/shop/Screen_BoostPanel.h"
 #include "frontend/shop/Screen_BoostUpgrade.h"
 #include "frontend/shop/Screen_Shop.h"

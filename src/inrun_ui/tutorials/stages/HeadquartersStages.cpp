@@ -13,7 +13,8 @@ constexpr int SINGLE_MISSION_GEMS = 10;
 Routine TurnToUnlockedHeroine() {
     const Ref<MetaKyrel> first = MetaKyrelManager::_pActiveKyrel();
     bool hasMoved = false;
-    for (Ref<MetaKyrel> heroine = first; heroine && heroine->_pIsLocked(); heroine = MetaKyrelManager::_pActiveKyrel()) {
+    for (Ref<MetaKyrel> heroine = first; heroine && heroine->_pIsLocked();
+         heroine = MetaKyrelManager::_pActiveKyrel()) {
         if (hasMoved && heroine == first) {
             co_return;
         }

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/Image.h"
 #include "frontend/armoury/Screen_Armoury.h"
+#include "frontend/armoury/UIWeaponCategoryTab.h"
 #include "frontend/layers/ScreenLayer_MainMenu.h"
 
 ENGINE_DESCRIBE(LicenseStage, type) {}

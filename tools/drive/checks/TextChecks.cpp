@@ -54,6 +54,10 @@ void CheckTexts() {
     const Json& table = document->at("localisation");
     CheckTable(table);
     for (const std::string& path : Resources::List(SceneObject::StaticType())) {
+        if (path.starts_with("Bases/")) {
+            // It does not load alone; its texts are seen in the templates that use it.
+            continue;
+        }
         CheckLabelsOf(path, table);
     }
 }

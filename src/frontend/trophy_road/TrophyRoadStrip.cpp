@@ -75,14 +75,14 @@ void TrophyRoadStrip::SnapToXP(float xp, bool isSmoothed) {
     Log::Warning("[SCREEN_TROPHYROAD] Failed SnapToXP()");
 }
 
-void TrophyRoadStrip::RecyclePanels() {
+void TrophyRoadStrip::RecyclePanels(int panelLimit) {
     if (_scrollRect->_pIsDragging()) {
         return;
     }
     auto& panels = _environmentPanels;
     const float position = ScrollPosition();
     const float firstWidth = panels[0]->_pWidth();
-    const bool canGoOn = _firstActivePanelIndex < MAX_VISIBLE_PANEL - VISIBLE_ENVIRONMENT_PANELS;
+    const bool canGoOn = _firstActivePanelIndex < panelLimit - VISIBLE_ENVIRONMENT_PANELS;
 
     if (canGoOn && position > firstWidth + panels[1]->_pWidth()) {
         SetScrollPosition(position - firstWidth);

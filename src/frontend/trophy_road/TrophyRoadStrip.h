@@ -21,7 +21,7 @@ public:
     void ConfigureAllPanels();
     void SnapToXP(float xp, bool isSmoothed);
     /// Follows the player's dragging, one panel at a time.
-    void RecyclePanels();
+    void RecyclePanels(int panelLimit = MAX_VISIBLE_PANEL);
     float GetXPAtViewportPosition(float normalisedPosition) const;
     /// The first item on the panels whose reward is still to come.
     Ref<TrophyRoadItem> FirstUnrewardedItem() const;

@@ -24,7 +24,7 @@ void BraskoDebugMenu_SceneHierarchy::ViewComponent(Component* component) {
     const Type& type = component->GetType();
     _componentMenu->Reset();
     _componentMenu->SetTarget(fmt::format("/{}/{}", component->Owner().Path(), type.Name()), &type,
-                              InspectedValue(component));
+                              InspectedValue(Ref<Object>(component)));
     BraskoDebugMenuManager::_pInstance()->NavigateTo(_componentMenu);
 }
 

@@ -2,9 +2,10 @@
 
 namespace {
 
-/// A reference stands for what it points at.
+/// A reference or an optional stands for what it holds.
 const Type* Dereferenced(const Type& type) {
-    return type.Kind() == Type::eKind::REFERENCE ? type.Element() : &type;
+    const bool isHolder = type.Kind() == Type::eKind::REFERENCE || type.Kind() == Type::eKind::OPTIONAL;
+    return isHolder ? type.Element() : &type;
 }
 
 } // namespace

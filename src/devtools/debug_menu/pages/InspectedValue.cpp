@@ -1,36 +1,25 @@
 #include "devtools/debug_menu/pages/InspectedValue.h"
 
-InspectedValue::InspectedValue(const Type& type, const std::any& boxed) {
-    if (const auto* object = std::any_cast<Ref<Object>>(&boxed)) {
-        _object = *object;
-    } else if (boxed.has_value()) {
-        _copyType = &type;
-        _copy = type.Ops().makeValue();
-        type.Ops().unbox(_copy.get(), boxed);
+InspectedValue::InspectedValue(const ValueView& view) {
+    if (!view) {
+        return;
     }
-}
-
-void* InspectedValue::Address() const {
-    return _copy ? _copy.get() : _object.Get();
-}
-
-std::string InspectedValue::ToText() const {
-    if (_copy) {
-        return _copyType->ToText(_copy.get());
+    if (view.GetType().Kind() == Type::eKind::OBJECT) {
+        _object = static_cast<Object*>(view.Address());
+    } else {
+        _copy = ValueView::OfBox(view.GetType(), view.ToBox());
     }
-    return _object ? TypeOf<Ref<Object>>().ToText(&_object) : "null";
 }
 
 std::size_t InspectedValue::ElementCount() const {
-    return _copy && _copyType->Ops().size != nullptr ? _copyType->Ops().size(_copy.get()) : 0;
+    const auto size = _copy ? _copy.GetType().Ops().size : nullptr;
+    return size != nullptr ? size(_copy.Address()) : 0;
 }
 
 InspectedValue InspectedValue::Element(std::size_t index) const {
-    const Type& type = *_copyType->Element();
-    return {type, type.Ops().box(_copyType->Ops().element(_copy.get(), index))};
+    return InspectedValue(_copy.Element(static_cast<int>(index)));
 }
 
 InspectedValue InspectedValue::Member(const Field& field) const {
-    void* owner = Address();
-    return {field.GetType(), owner != nullptr ? field.Get(owner) : std::any()};
+    return View() ? InspectedValue(View().Member(field)) : InspectedValue();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Engine.h"
+#include "foundation/reflection/ValueView.h"
 
 /// What the inspector looks at: an object, which it does not keep alive, or its own copy of a plain value.
 class InspectedValue {
@@ -9,10 +9,10 @@ public:
     explicit InspectedValue(Ref<Object> object) : _object(object) {}
 
     /// Null for nothing, and for an object that is gone.
-    void* Address() const;
+    void* Address() const { return View().Address(); }
     /// Empty for a plain value.
     Ref<Object> GetObject() const { return _object; }
-    std::string ToText() const;
+    std::string ToText() const { return View() ? View().ToString() : "null"; }
 
     /// 0 for what is no list.
     std::size_t ElementCount() const;
@@ -21,9 +21,10 @@ public:
     InspectedValue Member(const Field& field) const;
 
 private:
-    InspectedValue(const Type& type, const std::any& boxed);
+    explicit InspectedValue(const ValueView& view);
+
+    ValueView View() const { return _object ? ValueView(*_object) : _copy; }
 
     Ref<Object> _object;
-    const Type* _copyType = nullptr;
-    std::shared_ptr<void> _copy;
+    ValueView _copy;
 };

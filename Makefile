@@ -2,9 +2,10 @@
 
 BIN := build/release/bin
 SOURCES = $(shell find src tools tests benchmarks cmake -name '*.h' -o -name '*.cpp')
+PREFIX ?= /usr/local
 JOBS ?= $(shell nproc)
 
-.PHONY: run build test test-release test-sanitize check-format format bench art packages clean
+.PHONY: run build install test test-release test-sanitize check-format format bench art packages clean
 
 run: packages ## Build the game and play it. Options: make run ARGS=--fullscreen
 	cmake --preset release
@@ -14,6 +15,11 @@ run: packages ## Build the game and play it. Options: make run ARGS=--fullscreen
 build: packages ## Build all programs into build/release/bin
 	cmake --preset release
 	cmake --build --preset release
+
+install: packages ## Install the game. For one user: make install PREFIX=~/.local
+	cmake --preset release
+	cmake --build --preset release --target ostra
+	cmake --install build/release --prefix $(PREFIX)
 
 test: check-format test-release test-sanitize ## All that CI checks
 

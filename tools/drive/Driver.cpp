@@ -110,6 +110,15 @@ void Driver::PressKey(eKey key, double seconds) {
     RunFrame();
 }
 
+void Driver::Minimise(double seconds) {
+    Application::SetFocused(false);
+    Application::SetPaused(true);
+    Time::PassRealTime(seconds);
+    Application::SetPaused(false);
+    Application::SetFocused(true);
+    RunFrame();
+}
+
 Window& Driver::GetWindow() {
     if (_window == nullptr) {
         _window =

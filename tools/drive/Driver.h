@@ -36,6 +36,8 @@ public:
     void TapAt(Vector2 pixel);
     void Drag(Vector2 from, Vector2 to, double seconds);
     void PressKey(eKey key, double seconds = 0);
+    /// Pauses the application for that long.
+    void Minimise(double seconds);
 
     /// Opens the offscreen window on first use.
     Window& GetWindow();

@@ -34,6 +34,11 @@ void RunSteps(Driver& driver, std::span<const Step> steps, const std::filesystem
 
 bool Play(const DriveOptions& options, const std::filesystem::path& script,
           const std::filesystem::path& failurePicture) {
+    VirtualDevice device(options);
+    return PlayOn(device, script, failurePicture);
+}
+
+bool PlayOn(VirtualDevice& device, const std::filesystem::path& script, const std::filesystem::path& failurePicture) {
     const std::vector<Step> steps = ReadScript(script);
     for (const Step& step : steps) {
         if (!EndsALife(step) && Steps::Find(step.verb) == nullptr) {
@@ -41,7 +46,6 @@ bool Play(const DriveOptions& options, const std::filesystem::path& script,
         }
     }
 
-    VirtualDevice device(options);
     for (auto first = steps.begin(); first != steps.end();) {
         const auto last = std::find_if(first, steps.end(), EndsALife);
         const bool isLastLife = last == steps.end();

@@ -29,6 +29,8 @@ public:
 
     /// Runs `play` in a new process. False, with the reason printed, when it throws or crashes.
     bool RunLife(const std::function<eEnding(Driver&)>& play);
+    /// The time at which the next life starts.
+    engine::DateTime Now() const { return _options.clock; }
 
 private:
     [[noreturn]] void Live(const std::function<eEnding(Driver&)>& play);

@@ -40,6 +40,12 @@ int main(int argc, char** argv) {
     play->add_option("--failure-picture", failurePicture, "Where to put a screenshot when a step fails");
     play->callback([&] { hasPassed = Play(options, script, failurePicture); });
 
+    double minutes = 0;
+    CLI::App* monkey = app.add_subcommand("monkey", "Play at random, looking for crashes, errors and dead ends");
+    monkey->add_option("--minutes", minutes, "For how many game minutes")->required()->check(CLI::PositiveNumber);
+    monkey->add_option("--after", script, "A script that makes the progress to start from");
+    monkey->callback([&] { hasPassed = Monkey(options, minutes, script); });
+
     app.add_subcommand("check", "Load all content and check its rules")->callback([&] { hasPassed = Check(options); });
     app.add_subcommand("bench", "Measure an autoplayed run")->callback([&] { hasPassed = Bench(options); });
 

@@ -1,7 +1,6 @@
 #include "drive/Driver.h"
 #include "drive/Registry.h"
 #include "drive/Script.h"
-#include "engine/app/Application.h"
 #include "engine/render/Display.h"
 
 namespace drive {
@@ -36,12 +35,7 @@ void Key(Driver& driver, const Step& step) {
 }
 
 void Minimise(Driver& driver, const Step& step) {
-    Application::SetFocused(false);
-    Application::SetPaused(true);
-    Time::PassRealTime(step.Number(0, 1));
-    Application::SetPaused(false);
-    Application::SetFocused(true);
-    driver.RunFrame();
+    driver.Minimise(step.Number(0, 1));
 }
 
 const bool IS_ADDED =

@@ -5,7 +5,7 @@ SOURCES = $(shell find src tools tests benchmarks cmake -name '*.h' -o -name '*.
 PREFIX ?= /usr/local
 JOBS ?= $(shell nproc)
 
-.PHONY: run build install test test-release test-sanitize check-format format bench art packages clean
+.PHONY: run build install test test-release test-sanitize check-format format bench campaign art packages clean
 
 run: packages ## Build the game and play it. Options: make run ARGS=--fullscreen
 	cmake --preset release
@@ -40,6 +40,9 @@ format: packages ## Format the code
 bench: build ## Measure the engine's hot paths and an autoplayed run
 	$(BIN)/ostra-benchmarks
 	$(BIN)/ostra-drive bench
+
+campaign: build ## Let the autoplayer play the whole story, and print its pace
+	$(BIN)/ostra-drive play tests/journeys/steps/whole-campaign
 
 art: ## Remake the models, pictures and sounds in content/. Some only: make art ARGS=sound
 	@tools/install-packages art/packages.txt

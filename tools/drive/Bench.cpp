@@ -95,7 +95,11 @@ nlohmann::ordered_json Measure(Driver& driver) {
 
     Campaign campaign(driver);
     campaign.PlayUntil([] { return PressablePoint("Screen_Main/Play").has_value(); }, Driver::PATIENCE);
-    figures["level_load_s"] = Rounded(SecondsTakenBy([&] { campaign.StartRun(); }));
+    const Vector2 play = driver.Reach("Screen_Main/Play");
+    figures["level_load_s"] = Rounded(SecondsTakenBy([&] {
+        driver.TapAt(play);
+        campaign.StartRun();
+    }));
 
     figures["sim_times_realtime"] =
         Rounded(FrameTimes(driver, campaign, SIMULATED_FRAMES, false).PerSecond() * Driver::FRAME);

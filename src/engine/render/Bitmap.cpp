@@ -4,6 +4,7 @@
 
 #include <SDL_image.h>
 #include <fmt/format.h>
+#include <stb/stb_image.h>
 
 #include <cstring>
 
@@ -58,6 +59,15 @@ Bitmap Bitmap::Decode(std::string_view bytes) {
         throw ContentError("the picture is neither PNG nor JPG");
     }
     return FromLoaded(IMG_Load_RW(stream.get(), 0));
+}
+
+Vector2Int Bitmap::EncodedSize(std::string_view bytes) {
+    Vector2Int size;
+    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
+    if (stbi_info_from_memory(data, static_cast<int>(bytes.size()), &size.x, &size.y, nullptr) == 0) {
+        throw ContentError(std::string("the picture cannot be read: ") + stbi_failure_reason());
+    }
+    return size;
 }
 
 Bitmap Bitmap::DrawSvg(std::string_view text, Vector2Int size) {

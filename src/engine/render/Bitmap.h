@@ -19,6 +19,8 @@ struct Bitmap {
     static Bitmap Blank(Vector2Int size);
     /// Reads PNG or JPG. Throws `ContentError`.
     static Bitmap Decode(std::string_view bytes);
+    /// Reads only the head of a PNG or JPG. Throws `ContentError`.
+    static Vector2Int EncodedSize(std::string_view bytes);
     /// Draws an SVG text as large as fits into `size`. Throws `ContentError`.
     static Bitmap DrawSvg(std::string_view text, Vector2Int size);
 

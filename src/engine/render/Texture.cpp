@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include "engine/core/Log.h"
 #include "engine/reflect/Describe.h"
 #include "engine/resources/ContentFolder.h"
 
@@ -57,7 +58,29 @@ Texture::Texture(Bitmap pixels) : _size(pixels.size), _pixels(std::move(pixels))
 
 std::unique_ptr<Texture> Texture::FromFile(const std::filesystem::path& file) {
     std::string bytes = ContentFolder::ReadBytes(file);
-    return file.extension() == ".svg" ? FromSvg(std::move(bytes)) : std::make_unique<Texture>(Bitmap::Decode(bytes));
+    if (file.extension() == ".svg") {
+        return FromSvg(std::move(bytes));
+    }
+    auto texture = std::make_unique<Texture>();
+    texture->_size = Bitmap::EncodedSize(bytes);
+    texture->_encoded = std::move(bytes);
+    return texture;
+}
+
+const Bitmap& Texture::Pixels() const {
+    if (_pixels.bytes.empty() && !_encoded.empty()) {
+        _pixels = Decode();
+    }
+    return _pixels;
+}
+
+Bitmap Texture::Decode() const {
+    try {
+        return Bitmap::Decode(_encoded);
+    } catch (const ContentError& error) {
+        Log::Error("{}: {}", Name(), error.what());
+        return Bitmap::Blank({1, 1});
+    }
 }
 
 std::unique_ptr<Texture> Texture::FromSvg(std::string text) {
@@ -108,7 +131,7 @@ void Texture::Bind(int unit, float pixelsPerUnit, eWrap wrap) const {
     if (!_svg.empty()) {
         UploadSvg(pixelsPerUnit);
     } else if (!_uploaded) {
-        Upload(_pixels);
+        Upload(_encoded.empty() ? _pixels : Decode());
     }
     glBindTexture(GL_TEXTURE_2D, _uploaded.Id());
     if (wrap != _wrap) {

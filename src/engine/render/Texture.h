@@ -42,7 +42,7 @@ public:
     int Height() const { return _size.y; }
     const Border& GetBorder() const { return _border; }
     /// Empty for an SVG and a render texture.
-    const Bitmap& Pixels() const { return _pixels; }
+    const Bitmap& Pixels() const;
 
     /// Makes this the texture of a unit. Shaders read it with **premultiplied alpha**.
     /// An SVG is drawn anew whenever it is asked for more `pixelsPerUnit` than it has.
@@ -53,10 +53,14 @@ protected:
 
 private:
     static std::unique_ptr<Texture> FromSvg(std::string text);
+    /// One transparent pixel, with an error line, when the file is damaged.
+    Bitmap Decode() const;
     void UploadSvg(float pixelsPerUnit) const;
     void Upload(Bitmap pixels) const;
 
-    Bitmap _pixels;
+    mutable Bitmap _pixels;
+    /// A PNG or JPG file is decoded only when it is needed: most of what the screens refer to is seldom shown.
+    std::string _encoded;
     std::string _svg;
     Border _border;
     mutable GlObject _uploaded;

@@ -5,6 +5,7 @@
 #include "engine/render/Quality.h"
 #include "engine/resources/Scenes.h"
 #include "engine/web/Reachability.h"
+#include "services/sdk/QexPrivacySettings.h"
 #include "shell/sound/SoundFacade.h"
 #include "shell/state/HQStateInitialiser.h"
 #include "support/TestKit.h"
@@ -59,6 +60,8 @@ TEST(BootScene, ReachesTheHeadquartersOnABlockedNetwork) {
     options.userDir = TestFolder() / "user";
     PrepareLaunch(options);
     Reachability::SetStatus(eReachability::MISMATCH);
+    using Kestrow::QexPlugins::QexPrivacySettings;
+    QexPrivacySettings::CustomConsentSetConsent(QexPrivacySettings::ConsentType::PA);
     LoadFirstScene(options);
     EXPECT_TRUE(RunUntil([] { return GameStateController::_pGameState() != LOADING; }));
     EXPECT_EQ(Scenes::ActiveName(), "HQ");

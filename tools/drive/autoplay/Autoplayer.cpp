@@ -2,6 +2,7 @@
 
 #include "drive/Driver.h"
 #include "engine/input/Input.h"
+#include "meta/missions/MetaMissionManager.h"
 #include "run/combat/Weapon.h"
 #include "run/heroine/Player.h"
 #include "shell/state/GameStateController.h"
@@ -12,6 +13,12 @@ namespace {
 constexpr double REACTION_SECONDS = 0.25;
 /// Below this time scale the tutorial is waiting for a press.
 constexpr float STANDSTILL = 0.1f;
+
+bool IsMissionAboutJumping() {
+    using enum MetaMission::eType;
+    const Ref<MetaMission> mission = MetaMissionManager::_pActiveMission();
+    return mission && (mission->_pType() == JUMP_X_TIMES || mission->_pType() == DOUBLE_JUMP_X_TIMES);
+}
 
 } // namespace
 
@@ -36,7 +43,8 @@ void Autoplayer::Act() {
     }
     _aimSeconds = player->_pHasRightHandTarget() ? _aimSeconds + Driver::FRAME : 0;
     const bool isPrompted = Time::Scale() < STANDSTILL;
-    if (!player->_pIsJumpDown() && (isPrompted || _planner.ShouldJump(*player))) {
+    const bool jumpsForMission = IsMissionAboutJumping() && player->_pVelocity2D().y <= 0 && _planner.MayJump(*player);
+    if (!player->_pIsJumpDown() && (isPrompted || jumpsForMission || _planner.ShouldJump(*player))) {
         Press(eKey::SPACE);
     }
     const Ref<Weapon> weapon = player->_pRightHandWeapon();

@@ -4,6 +4,7 @@
 #include "drive/ObjectQuery.h"
 #include "drive/Script.h"
 #include "engine/canvas/pointer/HitTest.h"
+#include "frontend/trophy_road/Screen_TrophyRoad.h"
 #include "meta/economy/CurrencyManager.h"
 #include "meta/features/MetaFeatureManager.h"
 #include "meta/weapons/MetaWeaponManager.h"
@@ -55,6 +56,13 @@ std::optional<Vector2> NextPoint() {
     }
     if (const std::optional<Vector2> point = FirstPressable(PROMPTS)) {
         return point;
+    }
+    const Ref<Screen_TrophyRoad> road = Screen_TrophyRoad::_pInstance();
+    if (!road || road->_pIsUpdating()) {
+        return std::nullopt;
+    }
+    if (road->HasItemToUnlock() && GameStateController::_pGameState() == GameStateController::eGameState::HQ) {
+        return PressablePoint("ScreenLayer_MainMenu/TrophyRoad");
     }
     const std::optional<Vector2> upgrade = CanUpgradeWeapon() ? FirstPressable(WAYS_TO_AN_UPGRADE) : std::nullopt;
     return upgrade ? upgrade : FirstPressable(WAYS_TO_A_RUN);

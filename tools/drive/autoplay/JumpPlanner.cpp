@@ -17,6 +17,8 @@ constexpr int LONGEST_DELAY = 32;
 /// She must have this long on the ground after a plan's last flight, to be able to jump again.
 constexpr int RECOVERY = 8;
 
+constexpr float MISSILE_SIGHT = 30;
+constexpr float MISSILE_JUMP_DISTANCE = 4.5f;
 constexpr float BODY_RADIUS = 0.5f;
 constexpr float HEAD_HEIGHT = 0.9f;
 
@@ -27,21 +29,28 @@ bool MeetsHazard(Vector3 from, Vector3 to) {
            Physics::SphereCast({from + Axis::UP * HEAD_HEIGHT, to - from}, BODY_RADIUS, length, hazards);
 }
 
-/// A missile flies at her, so it is looked for well ahead.
-bool IsMissileComing(Vector3 position) {
-    constexpr float WARNING_DISTANCE = 4.5f;
-    return Physics::SphereCast({position + Axis::UP * HEAD_HEIGHT / 2.0f, Axis::RIGHT}, HEAD_HEIGHT, WARNING_DISTANCE,
+bool HasJumpLeft(const Player& player) {
+    return player._pState() == Player::eState::ALIVE && player._pJumpCount() < player._pMaxJumpCount();
+}
+
+bool IsMissileComing(Vector3 position, float distance) {
+    return Physics::SphereCast({position + Axis::UP * HEAD_HEIGHT / 2.0f, Axis::RIGHT}, HEAD_HEIGHT, distance,
                                LayerMask::Of({GlobalDefines::LAYER_MISSILE}))
         .has_value();
 }
 
 } // namespace
 
+bool JumpPlanner::MayJump(const Player& player) {
+    return HasJumpLeft(player) && !IsMissileComing(player._pPosition3D(), MISSILE_SIGHT) &&
+           Survival(player, {0}) >= HORIZON;
+}
+
 bool JumpPlanner::ShouldJump(const Player& player) {
-    if (player._pState() != Player::eState::ALIVE || player._pJumpCount() >= player._pMaxJumpCount()) {
+    if (!HasJumpLeft(player)) {
         return false;
     }
-    if (player._pIsOnGround() && IsMissileComing(player._pPosition3D())) {
+    if (player._pIsOnGround() && IsMissileComing(player._pPosition3D(), MISSILE_JUMP_DISTANCE)) {
         return true;
     }
     const int withoutJump = Survival(player, {});

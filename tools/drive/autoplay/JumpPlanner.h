@@ -11,6 +11,8 @@ class JumpPlanner {
 public:
     /// Whether she should jump before the next physics step.
     bool ShouldJump(const Player& player);
+    /// Whether she has a jump left that would do no harm.
+    bool MayJump(const Player& player);
 
 private:
     /// The steps from now at which she jumps.

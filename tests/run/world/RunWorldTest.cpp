@@ -232,6 +232,19 @@ TEST(PickUps, ABoughtPowerUpAppearsOnceItsTimeHasCome) {
     EXPECT_TRUE(Player::_pInstance()->_pHasMagnetPowerUp());
 }
 
+TEST(PickUps, AReplayTimesThemByItsOwnClock) {
+    OpenLevel(MAGNET_POINT);
+    MetaPowerUpManager::UnlockPowerUp(MetaPowerUp::EType::MAGNET);
+    Scenes::Load("World_City_Day");
+    RunFrames(3);
+    RunTo(300);
+    GameController::_pInstance()->Reset();
+    RunTo(31);
+    EXPECT_FALSE(Player::_pInstance()->_pHasMagnetPowerUp());
+    RunTo(63);
+    EXPECT_TRUE(Player::_pInstance()->_pHasMagnetPowerUp());
+}
+
 TEST(PickUps, EveryHeroineOfTheTokenTableGetsTokens) {
     OpenLevel();
     const Ref<LevelToken> pooled =

@@ -1,0 +1,60 @@
+#include "run/camera/CameraController.h"
+
+#include "run/ArenaTestKit.h"
+
+namespace {
+
+class CameraControllerTest : public testing::Test {
+protected:
+    void SetUp() override {
+        BootIntoArena();
+        _camera = CameraController::_pInstance();
+    }
+
+    Vector3 HerPlaceInView() const { return _camera->GetScreenPoint(Heroine()._pShootAtTarget()); }
+
+    Ref<CameraController> _camera;
+};
+
+} // namespace
+
+TEST_F(CameraControllerTest, FollowsHerSmoothlyThroughWorldShiftsAfterAStartJustBeforeOne) {
+    Heroine().Reset({9.5f, Heroine()._pPositionXY().y, 0});
+    _camera->Reset();
+    LetHerRun();
+    RunSeconds(3);
+    for (int frame = 0; frame < 300; ++frame) {
+        if (frame % 15 == 0) {
+            Heroine().OnJumpDown();
+        }
+        const Vector3 before = HerPlaceInView();
+        RunFrames();
+        const Vector3 place = HerPlaceInView();
+        ASSERT_NEAR(place.x, before.x, 0.01f) << "frame " << frame;
+        ASSERT_NEAR(place.x, 0.3f, 0.2f) << "most of the view lies ahead of her";
+        ASSERT_NEAR(place.y, 0.5f, 0.4f);
+    }
+}
+
+TEST_F(CameraControllerTest, CentresOnHerDeathUndisturbedByAWorldShift) {
+    Heroine().OnDeath(Axis::LEFT, eDeathReason::SHOT);
+    RunSeconds(0.5);
+    const float before = HerPlaceInView().x;
+    Heroine().WorldOffset(-2);
+    _camera->WorldOffset(-2);
+    RunFrames();
+    EXPECT_NEAR(HerPlaceInView().x, before, 0.01f);
+    RunSeconds(2);
+    EXPECT_NEAR(HerPlaceInView().x, 0.5f, 0.2f);
+}
+
+TEST_F(CameraControllerTest, AShakeGivesWayOnlyToAStrongerOneAndDiesAway) {
+    _camera->AddCameraShake(1, 4);
+    _camera->AddCameraShake(10, 3);
+    RunSeconds(0.5);
+    EXPECT_NEAR(_camera->GetCurrentShakeIntensity(), 2, 0.1f);
+    _camera->AddCameraShake(1, 3);
+    EXPECT_EQ(_camera->GetCurrentShakeIntensity(), 3);
+    RunSeconds(1.1);
+    EXPECT_EQ(_camera->GetCurrentShakeIntensity(), 0);
+}

@@ -1,0 +1,90 @@
+#include "run/ArenaTestKit.h"
+#include "run/world/level/LevelController.h"
+
+#include <set>
+
+namespace {
+
+/// What a stretch of running looked like, in heights above the street.
+struct Flight {
+    float peak = 0;
+    int jumps = 0;
+};
+
+class PlayerMovementTest : public testing::Test {
+protected:
+    void SetUp() override {
+        BootIntoArena();
+        _streetLevel = Heroine()._pPositionXY().y;
+        LetHerRun();
+        RunSeconds(1.5);
+    }
+
+    float HerHeight() const { return Heroine()._pPositionXY().y - _streetLevel; }
+    static int HerLane() { return LevelController::ZPositionToLane(Heroine()._pPositionXZ().y); }
+
+    /// Runs for a second and a half, pressing jump in the given frames.
+    Flight Fly(const std::set<int>& presses) const {
+        Flight flight;
+        for (int frame = 0; frame < 75; ++frame) {
+            if (presses.contains(frame)) {
+                Heroine().OnJumpDown();
+            }
+            RunFrames();
+            flight.jumps += Heroine()._pDidJumpThisFrame() ? 1 : 0;
+            flight.peak = std::max(flight.peak, HerHeight());
+        }
+        return flight;
+    }
+
+    float _streetLevel = 0;
+};
+
+} // namespace
+
+// The sections are laid out for this speed and these heights.
+TEST_F(PlayerMovementTest, RunsAndJumpsAsFarAsTheSectionsExpect) {
+    EXPECT_NEAR(Heroine()._pVelocity2D().x, 7, 0.05f);
+    EXPECT_NEAR(Fly({0}).peak, 2.4f, 0.05f);
+    EXPECT_NEAR(Fly({0, 15}).peak, 3.3f, 0.05f);
+    EXPECT_NEAR(Fly({0, 2}).peak, 2.4f, 0.05f) << "a hasty second jump must not slow her rise";
+    EXPECT_EQ(Fly({0, 15, 25}).jumps, 2) << "the third press is dropped, not kept for the landing";
+    EXPECT_TRUE(Heroine()._pIsOnGround());
+    EXPECT_NEAR(HerHeight(), 0, 0.01f);
+}
+
+TEST_F(PlayerMovementTest, NoJumpWhileHerControlsAreBlocked) {
+    Heroine()._pIsControlBlocked(true);
+    EXPECT_EQ(Fly({0}).jumps, 0);
+    Heroine()._pIsControlBlocked(false);
+    EXPECT_EQ(Fly({10}).jumps, 1);
+}
+
+TEST_F(PlayerMovementTest, ChangesLaneForALedgeOnlyByJumping) {
+    const Vector3 ledgeInSecondLane{3, 1.5f, 1};
+    PlaceInArena(Use("Kit/Ledge6x2"), ledgeInSecondLane);
+    EXPECT_NEAR(Fly({}).peak, 0, 0.01f);
+    EXPECT_EQ(HerLane(), 0);
+
+    PlaceInArena(Use("Kit/Ledge6x2"), ledgeInSecondLane);
+    Heroine().OnJumpDown();
+    RunSeconds(0.8);
+    EXPECT_EQ(HerLane(), 1);
+    EXPECT_NEAR(HerHeight(), 2, 0.01f);
+}
+
+TEST_F(PlayerMovementTest, ABouncerThrowsHerHigherThanAnyJumpAndLeavesHerOne) {
+    PlaceInArena(Use("Kit/Bouncer"), {2, -Player::RADIUS, 0});
+    ASSERT_TRUE(RunUntil([&] { return HerHeight() > 1; }, 2));
+    const Flight flight = Fly({12, 20});
+    EXPECT_GT(flight.peak, 4);
+    EXPECT_EQ(flight.jumps, 1);
+}
+
+TEST_F(PlayerMovementTest, ARestartInMidJumpForgetsTheFlight) {
+    Heroine().OnJumpDown();
+    RunSeconds(0.2);
+    Heroine().Reset({Heroine()._pPositionXY().x - 3, _streetLevel, 0});
+    EXPECT_NEAR(Fly({}).peak, 0, 0.01f);
+    EXPECT_EQ(Fly({0, 15}).jumps, 2);
+}

@@ -121,8 +121,7 @@ TEST_F(PlayerHarmTest, OnTheRopeNothingHurtsHerAndHerPowerUpsWait) {
     EXPECT_EQ(Heroine()._pMagnetPowerUpTimer(), MetaPowerUpManager::GetPowerUpDuration(MAGNET));
     EXPECT_EQ(Heroine()._pDoubleScorePowerUpTimer(), MetaPowerUpManager::GetPowerUpDuration(DOUBLE));
 
-    EXPECT_TRUE(
-        RunUntil([] { return !Heroine()._pHasMagnetPowerUp() && !Heroine()._pHasDoubleScorePowerUp(); }, 40));
+    EXPECT_TRUE(RunUntil([] { return !Heroine()._pHasMagnetPowerUp() && !Heroine()._pHasDoubleScorePowerUp(); }, 40));
     EXPECT_EQ(Heroine()._pState(), Player::eState::ALIVE);
 }
 

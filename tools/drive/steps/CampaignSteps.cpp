@@ -36,11 +36,18 @@ void PlayMissions(Driver& driver, const Step& step) {
     }
 }
 
+/// Plays for that many seconds, or to the end of the run that is under way by then.
+void PlayOn(Driver& driver, const Step& step) {
+    driver.RunFrame();
+    const double end = Time::UnscaledNow() + step.Number(0);
+    Campaign(driver).PlayUntil([end] { return Time::UnscaledNow() >= end; }, LONGEST_MISSION);
+}
+
 void StartRun(Driver& driver, const Step&) {
     Campaign(driver).StartRun();
 }
 
-const bool HAS_STEPS = Steps::Add({{"campaign", PlayMissions}, {"next-run", StartRun}});
+const bool HAS_STEPS = Steps::Add({{"campaign", PlayMissions}, {"play-on", PlayOn}, {"next-run", StartRun}});
 const bool HAS_FACTS = Facts::Add({{"mission", [](const Step&) { return ActiveMission(); }}});
 
 } // namespace

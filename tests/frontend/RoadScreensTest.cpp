@@ -1,0 +1,58 @@
+#include "engine/canvas/Button.h"
+#include "engine/storage/Store.h"
+#include "foundation/singletons/Facades.h"
+#include "frontend/daily_missions/Screen_DailyMissions.h"
+#include "frontend/high_scores/HighScoreSlot.h"
+#include "frontend/high_scores/Screen_HighScores.h"
+#include "inrun_ui/HudTestKit.h"
+#include "meta/economy/CurrencyManager.h"
+#include "meta/missions/MetaMissionManager.h"
+#include "ui/screens/ScreenFacade.h"
+
+namespace {
+
+std::vector<Ref<Button>> ClaimButtons(const Component& screen) {
+    std::vector<Ref<Button>> buttons = screen.Owner().GetComponentsInChildren<Button>();
+    std::erase_if(buttons, [](const Ref<Button>& button) { return button->Name() != "Claim"; });
+    return buttons;
+}
+
+TEST(DailyMissionsScreen, ShowsEmptySlotsWhileLockedAndPaysOnceWhenAllAreDone) {
+    BootToHeadquarters();
+    GameStateController::SetGameState(eGameState::DAILY_MISSIONS);
+    RunSeconds(1);
+    MetaMissionManager::_OnNewActiveDailyMissionsInProgress.Raise();
+    MetaFeatureManager::UnlockFeature(MetaFeatureManager::EFeatureType::DAILY_MISSIONS);
+    RunSeconds(1);
+    EXPECT_TRUE(ClaimButtons(*Screen_DailyMissions::_pInstance()).empty());
+
+    GameStateController::SetGameState(eGameState::HQ);
+    RunSeconds(1);
+    MetaMissionManager::_pDailyMissionState(MetaMission::eState::CLAIMABLE);
+    MetaMissionManager::_pDailyMissionRewardId("Gems15");
+    const int gems = CurrencyManager::_pGems();
+    GameStateController::SetGameState(eGameState::DAILY_MISSIONS);
+    RunSeconds(1);
+    const Ref<Button> claim = ClaimButtons(*Screen_DailyMissions::_pInstance()).at(0);
+    claim->Click();
+    claim->Click();
+    RunSeconds(3);
+    EXPECT_EQ(CurrencyManager::_pGems(), gems + 15);
+    EXPECT_TRUE(ClaimButtons(*Screen_DailyMissions::_pInstance()).empty());
+}
+
+TEST(HighScoresScreen, OffersWhatTheBestScoreHasPassedAndPaysOnce) {
+    Store::SetInt("ScoreManager-BestScore", 1000);
+    BootToHeadquarters();
+    Facades<ScreenFacade>::Instance()->ShowScreen("Screen_HighScores", true, false);
+    RunSeconds(2);
+    const int gems = CurrencyManager::_pGems();
+    const std::vector<Ref<Button>> claims = ClaimButtons(*Screen_HighScores::_pInstance());
+    ASSERT_EQ(claims.size(), 1);
+    claims[0]->Click();
+    claims[0]->Click();
+    RunSeconds(2);
+    EXPECT_EQ(CurrencyManager::_pGems(), gems + 5);
+}
+
+} // namespace

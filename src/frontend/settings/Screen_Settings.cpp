@@ -91,11 +91,8 @@ void Screen_Settings::OnShowScreen() {
     ScreenBase::OnShowScreen();
     _openedFrom = GameStateController::_pPreviousState();
 
-    const bool hasPrivacySettings = HasPrivacySettings();
-    _privacySettingsButtonRoot->SetActive(hasPrivacySettings);
-    _privacyPolicyRoot->SetActive(!hasPrivacySettings);
-    _termsOfUseRoot->SetActive(!hasPrivacySettings);
-    if (hasPrivacySettings) {
+    RefreshPrivacyButtons();
+    if (HasPrivacySettings()) {
         RefreshUseDataUIAppearance();
     }
     RefreshMoreAppsUIAppearance();
@@ -103,6 +100,13 @@ void Screen_Settings::OnShowScreen() {
     _gpgsButtonRoot->SetActive(true);
     RefreshGooglePlayButton();
     RefreshAchievementsButton();
+}
+
+void Screen_Settings::RefreshPrivacyButtons() {
+    const bool hasPrivacySettings = HasPrivacySettings();
+    _privacySettingsButtonRoot->SetActive(hasPrivacySettings);
+    _privacyPolicyRoot->SetActive(!hasPrivacySettings);
+    _termsOfUseRoot->SetActive(!hasPrivacySettings);
 }
 
 void Screen_Settings::OnDeviceBackButtonPressed(bool& isHandled) {
@@ -133,6 +137,8 @@ void Screen_Settings::ShowCorrectPanel(Ref<SceneObject> panel) {
          {_mainSettingsHolder, _privacySettingsHolder, _forgetMeHolder, _requestSentHolder}) {
         each->SetActive(each == panel);
     }
+    // Being forgotten takes the privacy settings away.
+    RefreshPrivacyButtons();
 }
 
 void Screen_Settings::OnSoundButtonPressed() {

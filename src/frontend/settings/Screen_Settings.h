@@ -57,6 +57,7 @@ private:
     void SetConsent(bool isGiven);
     void RefreshUseDataUIAppearance();
     void RefreshMoreAppsUIAppearance();
+    void RefreshPrivacyButtons();
     void UpdateSoundButton();
     void RefreshGooglePlayButton();
     void RefreshAchievementsButton();

@@ -37,6 +37,12 @@ void DailyVideoOffer::Initialise() {
 void DailyVideoOffer::OnShown() {
     Refresh();
     if (!DailyVideoManager::_pDailyVideoWatched()) {
+        MarkButtonShown();
+    }
+}
+
+void DailyVideoOffer::MarkButtonShown() {
+    if (!_dailyVideoButtonHelper->_pIsShowingButton()) {
         _dailyVideoButtonHelper->OnButtonShown();
     }
 }
@@ -50,6 +56,8 @@ void DailyVideoOffer::Refresh() {
 
 void DailyVideoOffer::DailyVideo_OnClick() {
     if (!DailyVideoManager::_pDailyVideoWatched()) {
+        // The offer may have reopened at midnight, or the shop may be sliding away.
+        MarkButtonShown();
         _dailyVideoButtonHelper->OnButtonPressed({this, &DailyVideoOffer::OnVideoResult});
     }
 }

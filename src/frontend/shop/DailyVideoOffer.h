@@ -20,6 +20,8 @@ public:
 
 private:
     void Refresh();
+    /// Does nothing if it is marked already, as when the shop was left through the settings.
+    void MarkButtonShown();
     void OnVideoResult(RewardVideoAdButtonHelper::EShowAdResult result);
     void FlyGemToCounter() const;
 

@@ -13,6 +13,7 @@
 #include "run/world/level/LevelSection.h"
 #include "run/world/level/WorldOffsetController.h"
 #include "run/world/obstacles/ObstacleManager.h"
+#include "run/world/pickups/LevelPickUpManager.h"
 #include "run/world/pickups/LevelToken.h"
 #include "run/world/pigeons/PigeonManager.h"
 #include "run/world/scenery/LevelDynamicObject.h"
@@ -233,16 +234,17 @@ TEST(PickUps, ABoughtPowerUpAppearsOnceItsTimeHasCome) {
 }
 
 TEST(PickUps, AReplayTimesThemByItsOwnClock) {
-    OpenLevel(MAGNET_POINT);
+    // In view from the start, when no magnet is due yet.
+    OpenLevel(R"({"position": [4, 12, 0], "components": {"LevelPickUpSpawn": {"_allowedPickUpTypes": ["MAGNET"]}}},)");
     MetaPowerUpManager::UnlockPowerUp(MetaPowerUp::EType::MAGNET);
     Scenes::Load("World_City_Day");
     RunFrames(3);
-    RunTo(300);
+    RunTo(100);
     GameController::_pInstance()->Reset();
-    RunTo(31);
-    EXPECT_FALSE(Player::_pInstance()->_pHasMagnetPowerUp());
-    RunTo(63);
-    EXPECT_TRUE(Player::_pInstance()->_pHasMagnetPowerUp());
+    RunFrames(3);
+    EXPECT_TRUE((Spawned<LevelPickUp, LevelPickUpManager>().empty()));
+    RunTo(64);
+    EXPECT_FALSE((Spawned<LevelPickUp, LevelPickUpManager>().empty()));
 }
 
 TEST(PickUps, EveryHeroineOfTheTokenTableGetsTokens) {

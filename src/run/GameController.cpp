@@ -123,6 +123,11 @@ void GameController::OnCreate() {
 void GameController::OnFirstFrame() {
     Initialise();
     Reset();
+    // A scene that was opened on its own has had no start-up, and has no menu to start the run.
+    if (!BraskoEngine::RunFromMain::_pDidRunFromMain()) {
+        SoundFacade::_pInstance()->Initialise();
+        GameStateController::SetGameState(eGameState::PLAYING);
+    }
 }
 
 void GameController::OnFrame() {

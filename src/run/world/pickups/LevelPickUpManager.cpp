@@ -5,6 +5,7 @@
 #include "run/GameController.h"
 #include "run/world/pickups/LevelPowerUps.h"
 #include "run/world/pickups/LevelToken.h"
+#include "shell/startup/RunFromMain.h"
 
 namespace {
 
@@ -21,7 +22,8 @@ bool IsAllowedToSpawn(LevelPickUp::eType type) {
         return MetaMissionManager::AnyMissionsActiveOfType(MetaMission::eType::COLLECT_X_PACKAGES2);
     default:
         const MetaPowerUp::EType powerUp = LevelPowerUpBase::PowerUpTypeOf(type);
-        return powerUp == MetaPowerUp::EType::NULL_ || !MetaPowerUpManager::IsPowerUpLocked(powerUp);
+        return powerUp == MetaPowerUp::EType::NULL_ ||
+               (BraskoEngine::RunFromMain::_pDidRunFromMain() && !MetaPowerUpManager::IsPowerUpLocked(powerUp));
     }
 }
 

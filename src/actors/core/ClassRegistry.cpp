@@ -1,0 +1,7 @@
+#include "actors/core/ClassRegistry.h"
+
+namespace BraskoActor {
+
+ENGINE_DESCRIBE(ActorPart, type) {}
+
+} // namespace BraskoActor

@@ -106,7 +106,7 @@ TEST_F(HeadquartersTest, ParksTheFarHeroinesOnTheNearerSide) {
 }
 
 TEST(ScoreBonusLineTest, PutsThePercentSignWhereTheLanguageHasIt) {
-    for (const auto& [language, line] : {std::pair("EN", "+30% Score"), {"TR", "+%30 Score"}, {"MX", "+30 % Score"}}) {
+    for (const auto& [language, line] : {std::pair("EN", "+30% Score"), {"TR", "+%30 Puan"}, {"MX", "+30 % Score"}}) {
         LocalisationFacade::Instance()._language(language);
         EXPECT_EQ(Screen_ClaimReward::GetScoreBonusLine(30), line);
     }

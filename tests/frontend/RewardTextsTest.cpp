@@ -5,8 +5,6 @@
 #include "support/TestKit.h"
 #include "ui/text/LocalisationFacade.h"
 
-// These languages have no texts yet, so the words are English and only their arrangement changes.
-
 TEST(BonusText, PutsThePercentSignWhereTheLanguageHasIt) {
     const struct {
         const char* language;
@@ -14,7 +12,7 @@ TEST(BonusText, PutsThePercentSignWhereTheLanguageHasIt) {
         const char* step;
         const char* score;
     } cases[] = {{"EN", "15%", "+15 % bonus", "+15% Score"},
-                 {"TR", "%15 ", "+%15   bonus", "+%15  Score"},
+                 {"TR", "%15 ", "+%15   bonus", "+%15  Puan"},
                  {"MX", "15 %", "+15  % bonus", "+15 % Score"}};
     for (const auto& expected : cases) {
         LocalisationFacade::Instance()._language(expected.language);
@@ -32,10 +30,10 @@ TEST(BriefcasePrompt, OrdersNameAndAmountByLanguage) {
         const char* weapon;
         const char* gems;
     } cases[] = {{"EN", "Tap to collect Librarian", "Tap to collect 5 Gems"},
-                 {"RU", "Tap to collect Librarian", "Tap to collect Gems:5"},
-                 {"KO", "Tap to collect:Librarian", "Tap to collect:5 Gems"},
-                 {"JP", "Tap Librarian to collect", "Tap 5 Gems to collect"},
-                 {"ZH", "Tap to collectLibrarian", "Tap to collect5Gems"}};
+                 {"RU", "Нажми и забери Библиотекарь", "Нажми и забери Алмазы:5"},
+                 {"KO", "탭하여 받기:사서", "탭하여 받기:5 보석"},
+                 {"JP", "タップして司書を受け取る", "タップして5 ジェムを受け取る"},
+                 {"ZH", "点击领取图书管理员", "点击领取5宝石"}};
     for (const auto& expected : cases) {
         LocalisationFacade::Instance()._language(expected.language);
         EXPECT_EQ(Screen_OpenCase::GetCollectPrompt(*weapon), expected.weapon);

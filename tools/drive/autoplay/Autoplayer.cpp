@@ -23,7 +23,8 @@ bool IsMissionAboutJumping() {
 } // namespace
 
 bool Autoplayer::IsRunGoingOn() {
-    return GameStateController::_pGameState() == GameStateController::eGameState::PLAYING;
+    // The state is set before the scene has loaded.
+    return GameStateController::_pGameState() == GameStateController::eGameState::PLAYING && Player::_pInstance();
 }
 
 void Autoplayer::Play(Driver& driver, double limit) {
@@ -37,7 +38,7 @@ void Autoplayer::Play(Driver& driver, double limit) {
 
 void Autoplayer::Act() {
     const Ref<Player> player = Player::_pInstance();
-    if (!_heldKeys.empty() || !player || !IsRunGoingOn()) {
+    if (!_heldKeys.empty() || !IsRunGoingOn()) {
         ReleaseKeys();
         return;
     }

@@ -45,10 +45,6 @@ constexpr float FADE_IN_TIME = 1;
 /// How much the time scale recovers in a real second.
 constexpr float TIME_SCALE_RAMP = 2;
 
-bool IsPlaying() {
-    return GameStateController::_pGameState() == eGameState::PLAYING;
-}
-
 bool IsObjectiveComplete() {
     const Ref<MetaMission> mission = MetaMissionManager::_pActiveMission();
     return mission && mission->_pIsObjectiveComplete();
@@ -131,7 +127,7 @@ void GameController::OnFirstFrame() {
 }
 
 void GameController::OnFrame() {
-    if (!IsPlaying()) {
+    if (!GameStateController::IsPlaying()) {
         return;
     }
     RampTimeScale();
@@ -141,7 +137,7 @@ void GameController::OnFrame() {
 
 void GameController::OnAppPause(bool isPaused) {
     const Ref<Player> player = Player::_pInstance();
-    if (!isPaused && IsPlaying() && !IsObjectiveComplete() && player && player->_pIsAlive()) {
+    if (!isPaused && GameStateController::IsPlaying() && !IsObjectiveComplete() && player && player->_pIsAlive()) {
         GameStateController::SetGameState(eGameState::PLAYING_PAUSED);
     }
 }

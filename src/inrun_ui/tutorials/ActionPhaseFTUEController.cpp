@@ -273,7 +273,7 @@ void ActionPhaseFTUEController::OnFTUEFail() {
 }
 
 void ActionPhaseFTUEController::SetTimeScale(float timeScale) {
-    if (GameStateController::_pGameState() == GameStateController::eGameState::PLAYING) {
+    if (GameStateController::IsPlaying()) {
         _timeScale = std::max(MIN_TIMESCALE, timeScale);
         Time::SetScale(std::min(Time::Scale(), _timeScale));
     }

@@ -27,10 +27,6 @@ constexpr int PATH_STEPS_PER_SEGMENT = 5;
 /// The columns of noise that shake x and y.
 constexpr Vector2 SHAKE_SEEDS{0.234f, 0.518f};
 
-bool IsPlaying() {
-    return GameStateController::_pGameState() == PLAYING;
-}
-
 } // namespace
 
 ENGINE_DESCRIBE(CameraController, type) {
@@ -164,7 +160,7 @@ void CameraController::Follow() {
 
 float CameraController::AimX() {
     const float aimX = Player::_pInstance()->_pPosition3D().x + _lookAheadDistance;
-    _havePastCameraResetX = _havePastCameraResetX || (IsPlaying() && aimX > _resetCameraX);
+    _havePastCameraResetX = _havePastCameraResetX || (GameStateController::IsPlaying() && aimX > _resetCameraX);
     return _havePastCameraResetX ? aimX : std::max(aimX, _resetCameraX);
 }
 

@@ -21,10 +21,6 @@
 
 namespace {
 
-bool IsPlaying() {
-    return GameStateController::_pGameState() == GameStateController::eGameState::PLAYING;
-}
-
 void ReportProgress(float distance) {
     if (ActionPhaseFTUEController::_pIsGameFTUEComplete() && BraskoEngine::RunFromMain::_pDidRunFromMain()) {
         ScoreManager::AddDistanceToRun(distance);
@@ -126,7 +122,7 @@ void Player::WorldOffset(float x) {
 }
 
 bool Player::IsInPlay() const {
-    return _pIsAlive() && IsPlaying();
+    return _pIsAlive() && GameStateController::IsPlaying();
 }
 
 void Player::OnJumpDown() {
@@ -226,7 +222,7 @@ void Player::ReadEditorKeys() {
 
 void Player::OnStep() {
     _positionExtrapolator->StartFixedUpdate();
-    if (!IsPlaying()) {
+    if (!GameStateController::IsPlaying()) {
         return;
     }
     const float startX = _position3D.x;

@@ -27,10 +27,6 @@ constexpr float MIN_TRACKING_Y_DISTANCE = 4;
 constexpr float PATH_STEP = 0.01f;
 constexpr float ROTOR_DEGREES_PER_SECOND = 2000;
 
-bool IsPlaying() {
-    return GameStateController::_pGameState() == GameStateController::eGameState::PLAYING;
-}
-
 } // namespace
 
 ENGINE_DESCRIBE(Helicopter, type) {
@@ -176,7 +172,7 @@ void Helicopter::FollowTarget() {
 }
 
 void Helicopter::OnStep() {
-    if (!IsPlaying()) {
+    if (!GameStateController::IsPlaying()) {
         return;
     }
     _positionExtrapolator->StartFixedUpdate();
@@ -213,7 +209,7 @@ void Helicopter::StepFlying() {
 }
 
 void Helicopter::OnFrame() {
-    if (!IsPlaying()) {
+    if (!GameStateController::IsPlaying()) {
         return;
     }
     Transform& body = GetTransform();
@@ -228,7 +224,7 @@ void Helicopter::OnFrame() {
 }
 
 void Helicopter::OnLateFrame() {
-    if (IsPlaying() && _state != eState::INACTIVE) {
+    if (GameStateController::IsPlaying() && _state != eState::INACTIVE) {
         PlaceRope(_state == eState::FLYING && Player::_pInstance()->_pIsInHelicopter());
     }
 }

@@ -25,7 +25,7 @@ void OnWentOffline() {
     if (!popUp->_pIsShowing()) {
         GameStateController::ShowPopupOverlay(popUp);
     }
-    if (GameStateController::_pGameState() == PLAYING) {
+    if (GameStateController::IsPlaying()) {
         GameStateController::SetGameState(PLAYING_PAUSED);
     }
 }

@@ -36,6 +36,7 @@ public:
 
     static eGameState _pGameState() { return _gameState; }
     static void _pGameState(eGameState state) { SetGameState(state); }
+    static bool IsPlaying() { return _gameState == eGameState::PLAYING; }
     static eGameState _pPreviousState() { return _previousState; }
     /// Setting the current state again does nothing. A change may lead straight on to another, as a revive does.
     static void SetGameState(eGameState state);

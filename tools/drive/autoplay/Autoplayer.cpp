@@ -24,7 +24,7 @@ bool IsMissionAboutJumping() {
 
 bool Autoplayer::IsRunGoingOn() {
     // The state is set before the scene has loaded.
-    return GameStateController::_pGameState() == GameStateController::eGameState::PLAYING && Player::_pInstance();
+    return GameStateController::IsPlaying() && Player::_pInstance();
 }
 
 void Autoplayer::Play(Driver& driver, double limit) {

@@ -24,10 +24,6 @@ constexpr float ARRIVAL_DISTANCE = 1;
 constexpr float COLLIDER_SPEED = 2;
 constexpr float SCREEN_POINT_HEIGHT = 1;
 
-bool IsPlaying() {
-    return GameStateController::_pGameState() == GameStateController::eGameState::PLAYING;
-}
-
 Quaternion Facing(Vector3 direction) {
     return Math::LookRotation({direction.x, 0, direction.z});
 }
@@ -113,7 +109,7 @@ void Enemy::WorldOffset(float x) {
 }
 
 void Enemy::OnStep() {
-    if (!IsPlaying() || _state == eState::INACTIVE) {
+    if (!GameStateController::IsPlaying() || _state == eState::INACTIVE) {
         return;
     }
     _positionExtrapolator->StartFixedUpdate();
@@ -129,7 +125,7 @@ void Enemy::OnStep() {
 }
 
 void Enemy::OnFrame() {
-    if (IsPlaying() && _state != eState::INACTIVE) {
+    if (GameStateController::IsPlaying() && _state != eState::INACTIVE) {
         GetTransform().SetPosition(_positionExtrapolator->GetExtrapolatedPosition());
         GetTransform().SetRotation(_rotation);
         UpdateScreenPosition(SCREEN_POINT_HEIGHT);

@@ -163,7 +163,7 @@ void LevelDynamicObject::OnStep() {
 void LevelDynamicObject::OnFrame() {
     if (_isMoving && _moveTransform) {
         // Outside play no steps are taken, and the last one's motion must not be extended for ever.
-        const bool isStepping = GameStateController::_pGameState() == GameStateController::eGameState::PLAYING;
+        const bool isStepping = GameStateController::IsPlaying();
         if (FollowsPath()) {
             _moveTransform->SetPosition(isStepping ? _positionExtrapolator->GetExtrapolatedPosition()
                                                    : _moveTransformPosition);

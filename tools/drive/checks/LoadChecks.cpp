@@ -1,4 +1,5 @@
 #include "drive/Registry.h"
+#include "drive/checks/Templates.h"
 #include "engine/Engine.h"
 #include "engine/render/Mesh.h"
 #include "engine/resources/Scenes.h"
@@ -18,11 +19,8 @@ void CheckThatEverythingLoads() {
             }
         }
     }
-    for (const std::string& path : Resources::List(SceneObject::StaticType())) {
-        // A base lacks the model that its references point into, so it is checked through those that use it.
-        if (!path.starts_with("Bases/")) {
-            Resources::LoadTemplate(path);
-        }
+    for (const std::string& path : WholeTemplates()) {
+        Resources::LoadTemplate(path);
     }
     for (const std::string& name : Scenes::Names()) {
         Scenes::Check(name);

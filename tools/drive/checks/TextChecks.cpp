@@ -1,4 +1,5 @@
 #include "drive/Registry.h"
+#include "drive/checks/Templates.h"
 #include "engine/canvas/Label.h"
 #include "engine/core/Strings.h"
 #include "foundation/json/JsonExtensions.h"
@@ -53,11 +54,7 @@ void CheckTexts() {
     }
     const Json& table = document->at("localisation");
     CheckTable(table);
-    for (const std::string& path : Resources::List(SceneObject::StaticType())) {
-        if (path.starts_with("Bases/")) {
-            // It does not load alone; its texts are seen in the templates that use it.
-            continue;
-        }
+    for (const std::string& path : WholeTemplates()) {
         CheckLabelsOf(path, table);
     }
 }

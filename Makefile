@@ -5,7 +5,7 @@ SOURCES = $(shell find src tools tests benchmarks cmake -name '*.h' -o -name '*.
 PREFIX ?= /usr/local
 JOBS ?= $(shell nproc)
 
-.PHONY: run build install test test-release test-sanitize check-format format bench campaign art packages clean
+.PHONY: run build install test test-release test-sanitize check-format format bench campaign kill-test art packages clean
 
 run: packages ## Build the game and play it. Options: make run ARGS=--fullscreen
 	cmake --preset release
@@ -43,6 +43,9 @@ bench: build ## Measure the engine's hot paths and an autoplayed run
 
 campaign: build ## Let the autoplayer play the whole story, and print its pace
 	$(BIN)/ostra-drive play tests/journeys/steps/whole-campaign
+
+kill-test: build ## Kill the real game 100 times at random moments, and check its progress each time
+	tools/kill-test --game $(BIN)/ostra
 
 art: ## Remake the models, pictures and sounds in content/. Some only: make art ARGS=sound
 	@tools/install-packages art/packages.txt

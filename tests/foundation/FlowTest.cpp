@@ -68,6 +68,32 @@ TEST_F(ActionQueueTest, CancellingTheLastWaitingActionEndsAll) {
     }
 }
 
+TEST_F(ActionQueueTest, StartsWithinATimeBudget) {
+    queue.AddAction(Note('a'));
+    queue.AddAction(Note('b'));
+    const auto stillClock = [] { return 5.0f; };
+    queue.DoActions(0.0f, stillClock);
+    EXPECT_EQ(notes, "");
+    queue.DoActions(0.01f, stillClock);
+    EXPECT_EQ(notes, "<a><b>.");
+}
+
+TEST_F(ActionQueueTest, RemovingAnEndedEntryKeepsTheNextInPlace) {
+    queue.SetActionRemovePolicy(ActionQueue::EActionRemovePolicy::ON_ONE_ENDED);
+    const int slow = queue.AddAction(Note('a'), {}, true, "", "group");
+    queue.AddAction(Note('b'));
+    queue.AddAction(Note('c'));
+    queue.DoActions(1);
+    queue.OnActionComplete(slow);
+    EXPECT_TRUE(queue.IsAllActionsEnded("group"));
+    EXPECT_EQ(queue._pTotalCount(), 2);
+    queue.DoActions(1);
+    EXPECT_EQ(notes, "<a><b>");
+    LogCapture log;
+    queue.OnActionComplete(slow);
+    EXPECT_TRUE(log.Has(fmt::format("[ActionQueue:unnamed queue] Failed to find action {}", slow)));
+}
+
 TEST_F(ActionQueueTest, AnActionEndsOnlyOnce) {
     int id = queue.AddAction([&] { queue.CancelAction(id); });
     queue.DoActions();
@@ -122,6 +148,30 @@ TEST_F(Flow, BooleanRequestsResolveByPriority) {
     LogCapture log;
     requests.RequestState(true, nullptr);
     EXPECT_TRUE(log.TookError("Can not add request with null source!"));
+}
+
+TEST_F(Flow, BooleanRequestsOfTheHighestPriorityDecide) {
+    bool state = false;
+    int setCount = 0;
+    BooleanStateRequests requests(
+        [&](bool value) {
+            state = value;
+            ++setCount;
+        },
+        [&] { return state; });
+    const BooleanStateRequests::Context low("Low");
+    const BooleanStateRequests::Context high("High");
+    requests.RequestState(true, &low, 1, true);
+    requests.RequestState(true, &high, 2, false);
+    EXPECT_FALSE(state);
+    requests.RequestState(true, &low, 2, true);
+    EXPECT_FALSE(state) << "a tie at the top gives the default";
+    requests.SetDefaultState(true);
+    EXPECT_TRUE(state);
+    requests.RequestState(false, &high);
+    requests.RefreshState();
+    EXPECT_TRUE(state);
+    EXPECT_EQ(setCount, 3);
 }
 
 TEST_F(Flow, DeferredCallsKeepTheirClocks) {

@@ -1,6 +1,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneTree.h"
+#include "foundation/GlobalDefines.h"
 #include "foundation/camera/CameraBlend.h"
 #include "foundation/camera/CameraExtensions.h"
 #include "foundation/camera/CameraUtils.h"
@@ -33,6 +34,19 @@ TEST(SceneExtensions, FindNameAndEnsure) {
     EXPECT_FALSE(Extensions::Instantiate<Camera>("Nowhere"));
     EXPECT_TRUE(log.TookError(R"(Couldn't load prefab "Nowhere" from resources)"));
     EXPECT_EQ(Extensions::Combine({0, 0, 1, 1}, {2, 3, 1, 1}), (Rect{0, 0, 3, 4}));
+}
+
+TEST(SceneExtensions, LayersReachInactiveDescendantsAndSurviveAWrongNumber) {
+    const Ref<SceneObject> root = MakeObject(R"({"children": [{"active": false, "children": [{"name": "Leaf"}]}]})");
+    const Ref<Transform> leaf = Extensions::FindChildDeep(root->GetTransform(), "Leaf");
+    Extensions::SetLayerRecursively(*root, GlobalDefines::LAYER_PLAYER_UI);
+    EXPECT_EQ(leaf->Owner().Layer(), GlobalDefines::LAYER_PLAYER_UI);
+    LogCapture log;
+    for (const int wrong : {40, -1}) {
+        EXPECT_NO_THROW(Extensions::SetLayerRecursively(*root, wrong));
+        EXPECT_TRUE(log.Has(fmt::format("Layer: {}", wrong)));
+    }
+    EXPECT_EQ(leaf->Owner().Layer(), GlobalDefines::LAYER_PLAYER_UI);
 }
 
 TEST(SmoothedTransform, FollowsTheShortWayRound) {

@@ -30,4 +30,36 @@ TEST(PlayerPrefsUtils, StoresLongsAndDatesAsText) {
     }
 }
 
+TEST(PlayerPrefsUtils, ReadsLenientlyAndNeverWritesADefault) {
+    Store::SetInt("Flag", 2);
+    EXPECT_TRUE(PlayerPrefsUtils::GetBool("Flag", false));
+    EXPECT_TRUE(PlayerPrefsUtils::GetBool("Missing", true));
+    EXPECT_FALSE(Store::HasKey("Missing"));
+    const std::pair<const char*, std::int64_t> longs[] = {{" -42 ", -42}, {"+42", 42}, {"4x", 7}, {"", 7}};
+    for (const auto& [text, expected] : longs) {
+        Store::SetString("Long", text);
+        EXPECT_EQ(PlayerPrefsUtils::GetLong("Long", 7), expected) << text;
+    }
+    Store::SetString("Date", "");
+    EXPECT_EQ(PlayerPrefsUtils::GetDateTime("Date", DateTime(2020, 1, 2)), DateTime(2020, 1, 2));
+}
+
+TEST(PlayerPrefsValue, FirstAssignmentAlwaysReachesTheStore) {
+    int writes = 0;
+    const auto write = [&](std::string_view key, int value) {
+        ++writes;
+        Store::SetInt(key, value);
+    };
+    Store::SetInt("Held", 4);
+    PlayerPrefsValue<int> unread("Held", Store::GetInt, write, 0);
+    unread._pValue(4);
+    EXPECT_EQ(writes, 1);
+    PlayerPrefsValue<int> cached(4, "Held", Store::GetInt, write, 0);
+    cached._pValue(4);
+    EXPECT_EQ(writes, 1);
+    cached._pValue(5);
+    EXPECT_EQ(Store::GetInt("Held", 0), 5);
+    EXPECT_EQ(unread._pValue(), 4) << "a copy of the setting keeps its own cache";
+}
+
 } // namespace

@@ -82,6 +82,23 @@ TEST(SimpleDataSerializer, ReadsUpToAFaultyPiece) {
     }
 }
 
+TEST(SimpleDataSerializer, PairsOnlyFormTakesAnEmptyNullText) {
+    const SimpleDataSerializer form('&', '=', "");
+    EXPECT_EQ(form.SerializePairs(
+                  2, [](int pair) { return Text(pair == 0 ? "a" : "b"); },
+                  [](int pair) { return pair == 0 ? Text("1") : std::nullopt; }),
+              "a=1&b=");
+    std::string seen;
+    form.DeserializeRecords(
+        "a=1&b=", [&](int count) { seen += fmt::format("<{}>", count); }, nullptr,
+        [&](int record, int, const std::string& key, const Text& value) {
+            seen += fmt::format("{}{}:{} ", record, key, value.value_or("absent"));
+        });
+    EXPECT_EQ(seen, "<1>0a:1 0b:absent ");
+    SimpleDataSerializer().DeserializePairs(
+        "b=", nullptr, [&](int, const std::string&, const Text& value) { EXPECT_EQ(value, Text("")); });
+}
+
 TEST(XmlUtils, FindsSetsAddsAndRemoves) {
     pugi::xml_document document;
     document.load_string(R"(<r xmlns="urn:a">text<x><b/></x><x/></r>)");

@@ -23,8 +23,10 @@ void hardDestroyGameObject(Ref<SceneObject>& object) {
 }
 
 void SetLayerRecursively(SceneObject& object, int layer) {
+    // The engine has no such layer and would throw; a wrong number must not stop the caller.
     if (layer < 0 || layer >= Layers::COUNT) {
         Log::Info("Layer: {}", layer);
+        return;
     }
     object.SetLayerRecursively(layer);
 }

@@ -51,7 +51,7 @@ Ref<TComponentToReturn> Instantiate(std::string_view templateName) {
 void hardDestroyGameObject(Ref<SceneObject>& object);
 
 // These include inactive descendants.
-/// A number that is no layer is logged, and then refused by the engine.
+/// A number that is no layer is logged, and the layers stay as they were.
 void SetLayerRecursively(SceneObject& object, int layer);
 void SetTagRecursively(SceneObject& object, const std::string& tag);
 

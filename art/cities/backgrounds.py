@@ -67,7 +67,7 @@ SHOTS = {
     "Backgrounds/TrophyRoad3": Shot(HARBOUR, SUNSET, (58, 6, 0), (76, 9.5, 40)),
     "Backgrounds/TrophyRoad4": Shot(BAZAAR, DAWN, (84, 6, 0), (74, 9.5, 40)),
     "Backgrounds/TrophyRoad5": Shot(HARBOUR, HARBOUR.night, (118, 7, 0), (122, 10, 40)),
-    "Backgrounds/TrophyRoad6": Shot(BAZAAR, SUNSET, (104, 13, 2), (116, 12, 40)),
+    "Backgrounds/TrophyRoad6": Shot(HARBOUR, BLUE_HOUR, (88, 13, 2), (100, 12, 40)),
     "Backgrounds/TrophyRoad7": Shot(BAZAAR, BAZAAR.night, (24, 8, 2), (24, 11, 40)),
     "Textures/HeadquartersView": Shot(HARBOUR, BLUE_HOUR, (56, 15, -36), (56, 13.5, 40), (), (2560, 640), 27),
 }

@@ -1,4 +1,5 @@
 #include "engine/animation/Animator.h"
+#include "inrun_ui/hud/HUDSlideTextController.h"
 #include "run/ArenaTestKit.h"
 #include "run/combat/Weapon.h"
 #include "run/hostiles/enemies/EnemyManager.h"
@@ -173,4 +174,19 @@ TEST_F(EnemyTest, ARecycledEnemyLeavesHisEarlierSpawnPointAndCanBeShotAgain) {
     RunFrames(2);
     EXPECT_TRUE(enemy->_pTargetable());
     EXPECT_GT(enemy->GetShootAtTransform()->Position().y, enemy->_pPosition3D().y + 0.5f);
+}
+
+TEST_F(EnemyTest, TheFirstEnemyAfterTwentyQuietSecondsIsAnnounced) {
+    const auto isAnnounced = [] {
+        EXPECT_TRUE(SpawnEnemy({40, 0, 0}));
+        RunFrames(2);
+        return HUDSlideTextController::_pInstance()->Owner().Find("Enemy")->IsActiveSelf();
+    };
+    EXPECT_FALSE(isAnnounced()) << "the run has only just begun";
+    RunSeconds(21);
+    EXPECT_TRUE(isAnnounced());
+    RunSeconds(19);
+    EXPECT_FALSE(isAnnounced());
+    RunSeconds(21);
+    EXPECT_TRUE(isAnnounced());
 }

@@ -1,7 +1,8 @@
 #include "run/score/ScoreManager.h"
-#include "run/score/ScoreManagerData.h"
+#include "inrun_ui/hud/HUDSlideTextController.h"
 #include "meta/MetaTestKit.h"
 #include "run/ArenaTestKit.h"
+#include "run/score/ScoreManagerData.h"
 
 namespace {
 
@@ -27,6 +28,11 @@ struct Report {
 
 int KillScore(const Enemy& enemy, int killStreak) {
     return enemy._pKillScore() * killStreak * MetaKyrelManager::_pActiveKyrel()->_pKillMultiplier();
+}
+
+/// Whether the announcement of that name is crossing the screen.
+bool IsAnnouncing(std::string_view name) {
+    return HUDSlideTextController::_pInstance()->Owner().Find(name)->IsActiveSelf();
 }
 
 } // namespace
@@ -101,6 +107,30 @@ TEST_F(ScoreManagerTest, KillsWithinThreeSecondsOfEachOtherMakeAStreakThatScores
     }
     EXPECT_EQ(TheRun()._pKills(), 5);
     EXPECT_EQ(TheRun()._pBestKillStreakCount(), 3);
+}
+
+TEST_F(ScoreManagerTest, EveryKillOfAStreakAfterTheFirstIsAnnounced) {
+    const std::vector<std::string_view> combos{"Combo2", "Combo3", "Combo4", "ComboPlus"};
+    const auto isAnnouncingAny = [&] { return std::ranges::any_of(combos, IsAnnouncing); };
+    const Ref<Enemy> enemy = SpawnEnemy({30, 0, 0});
+    RunSeconds(3.1);
+    ScoreManager::AddKillToRun(*enemy);
+    RunFrames(2);
+    EXPECT_FALSE(isAnnouncingAny());
+
+    // Far enough apart for each announcement to be over before the next, but near enough to keep the streak.
+    for (const std::string_view combo : {"Combo2", "Combo3", "Combo4", "ComboPlus", "ComboPlus"}) {
+        RunSeconds(2.5);
+        ScoreManager::AddKillToRun(*enemy);
+        RunFrames(2);
+        EXPECT_TRUE(IsAnnouncing(combo)) << combo;
+    }
+
+    RunSeconds(2.5);
+    ScoreManager::EndKillStreak();
+    ScoreManager::AddKillToRun(*enemy);
+    RunFrames(2);
+    EXPECT_FALSE(isAnnouncingAny());
 }
 
 TEST_F(ScoreManagerTest, ATransferKeepsTheBestScoreEarnsExperienceAndEmptiesTheRun) {

@@ -190,3 +190,20 @@ TEST_F(EnemyTest, TheFirstEnemyAfterTwentyQuietSecondsIsAnnounced) {
     RunSeconds(21);
     EXPECT_TRUE(isAnnounced());
 }
+
+TEST_F(EnemyTest, ACorpseLiesAlongHisPathUphillAndDownhill) {
+    for (const float rise : {2.0f, -2.0f}) {
+        // He faces -x, so his next waypoint lies 4 to the left of him.
+        const std::string slope = fmt::format(R"({{"rotation": [0, -90, 0],
+          "components": {{"EnemySpawn": {{"_activateDistance": 1}}, "EnemyWaypoint": {{"_nextWaypoint": "Next"}}}},
+          "children": [{{"name": "Next", "position": [0, {}, 4], "components": {{"EnemyWaypoint": {{}}}}}}]}})",
+                                              rise);
+        const Ref<Enemy> enemy = SpawnEnemy({8, 0, 0}, slope);
+        RunFrames(2);
+        enemy->OnDeath(Axis::RIGHT);
+        RunSeconds(1);
+        const Vector3 up = enemy->Owner().GetComponentInChildren<EnemyVisual>()->GetTransform().Up();
+        EXPECT_NEAR(glm::dot(up, Math::Normalised(Vector3(-4, rise, 0))), 0, 0.02f) << rise;
+        EXPECT_GT(up.y, 0.8f) << rise;
+    }
+}

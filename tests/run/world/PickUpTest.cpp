@@ -1,8 +1,10 @@
+#include "engine/resources/Scenes.h"
 #include "meta/MetaTestKit.h"
 #include "run/ArenaTestKit.h"
 #include "run/score/ScoreManager.h"
 #include "run/world/pickups/LevelGem.h"
 #include "run/world/pickups/LevelPickUpManager.h"
+#include "run/world/pickups/LevelToken.h"
 
 namespace {
 
@@ -66,4 +68,16 @@ TEST_F(PickUpTest, AllowingOneMissionItemAllowsThemAll) {
     EXPECT_FALSE(binder->CanSpawnType(eType::GEM));
     EXPECT_TRUE(gem->CanSpawnType(eType::GEM));
     EXPECT_FALSE(gem->CanSpawnType(eType::TOKEN));
+}
+
+TEST(PickUps, ATokenInASceneOpenedOnItsOwnGoesToNoOne) {
+    Scenes::Load("World_City_Day");
+    RunSeconds(1);
+    const Ref<LevelToken> token =
+        LevelPickUpManager::_pInstance()->Owner().GetComponentInChildren<LevelToken>(eSearch::INCLUDE_INACTIVE);
+    token->Spawn(Player::_pInstance()->_pPosition3D() + Vector3(30, 0, 0));
+    EXPECT_NO_THROW(EXPECT_TRUE(token->SetCollected()));
+    EXPECT_FALSE(LevelToken::_collectedKyrel);
+    RunSeconds(1.6);
+    EXPECT_EQ(token->_pState(), LevelPickUp::eState::INACTIVE);
 }

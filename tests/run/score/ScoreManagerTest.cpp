@@ -1,4 +1,5 @@
 #include "run/score/ScoreManager.h"
+
 #include "inrun_ui/hud/HUDSlideTextController.h"
 #include "meta/MetaTestKit.h"
 #include "run/ArenaTestKit.h"

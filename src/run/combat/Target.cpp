@@ -1,6 +1,5 @@
 #include "run/combat/Target.h"
 
-#include "engine/render/Camera.h"
 #include "foundation/GlobalDefines.h"
 #include "run/camera/CameraController.h"
 #include "run/heroine/Player.h"
@@ -33,5 +32,5 @@ void Target::BeginLife() {
 
 void Target::UpdateScreenPosition(float heightAboveObject) {
     const Vector3 point = GetTransform().Position() + Axis::UP * heightAboveObject;
-    _normalisedScreenPosition = CameraController::_pInstance()->_pCamera()->WorldToViewport(point);
+    _normalisedScreenPosition = CameraController::_pInstance()->GetScreenPoint(point);
 }

@@ -224,8 +224,9 @@ void Helicopter::OnFrame() {
 }
 
 void Helicopter::OnLateFrame() {
-    if (GameStateController::IsPlaying() && _state != eState::INACTIVE) {
-        PlaceRope(_state == eState::FLYING && Player::_pInstance()->_pIsInHelicopter());
+    // Leaving, it keeps the rope as it was when she let go.
+    if (GameStateController::IsPlaying() && _state == eState::FLYING) {
+        PlaceRope(Player::_pInstance()->_pIsInHelicopter());
     }
 }
 

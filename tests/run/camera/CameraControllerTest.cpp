@@ -1,5 +1,6 @@
 #include "run/camera/CameraController.h"
 
+#include "engine/render/Display.h"
 #include "run/ArenaTestKit.h"
 
 namespace {
@@ -57,4 +58,21 @@ TEST_F(CameraControllerTest, AShakeGivesWayOnlyToAStrongerOneAndDiesAway) {
     EXPECT_EQ(_camera->GetCurrentShakeIntensity(), 3);
     RunSeconds(1.1);
     EXPECT_EQ(_camera->GetCurrentShakeIntensity(), 0);
+}
+
+TEST_F(CameraControllerTest, ANarrowerScreenMovesTheViewByAFixedCorrectionThatIsNeverKept) {
+    const auto placeOn = [](Vector2Int screen) {
+        Display::SetSize(screen);
+        RunFrames();
+        return CameraController::_pInstance()->GetTransform().Position();
+    };
+    RunSeconds(5);
+    const Vector3 wide = placeOn({1280, 720});
+    const Vector3 narrow = placeOn({960, 720});
+    // The rig's baseline is 16:9, and its correction (0, 1.6, -12) for each unit of 1.778 / (4 / 3) - 1.
+    constexpr float CORRECTION = 1.778f / (4.0f / 3) - 1;
+    EXPECT_TRUE(IsNear(narrow - wide, Vector3(0, 1.6f, -12) * CORRECTION, 0.02f));
+
+    RunSeconds(1);
+    EXPECT_TRUE(IsNear(placeOn({1280, 720}), wide, 0.02f)) << "the correction does not build up";
 }

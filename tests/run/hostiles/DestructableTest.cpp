@@ -1,7 +1,9 @@
 #include "engine/physics/RigidBody.h"
+#include "inrun_ui/hud/HUDSlideTextController.h"
 #include "meta/missions/MetaMissionManager.h"
 #include "run/ArenaTestKit.h"
 #include "run/hostiles/destructables/DestructableManager.h"
+#include "run/score/ScoreManager.h"
 
 namespace {
 
@@ -10,6 +12,8 @@ struct Kind {
     std::string name;
     MetaMission::eType mission;
     bool explodes;
+    /// The name of its announcement; empty for none.
+    std::string announcement;
 };
 
 void PrintTo(const Kind& kind, std::ostream* out) {
@@ -70,8 +74,21 @@ TEST_P(DestructableTest, ItsPiecesFlyOutliveTheWindowAndComeTogetherAgain) {
     EXPECT_EQ(DestructableManager::_pInstance()->GetBestPlayerTarget(), _target);
 }
 
+TEST_P(DestructableTest, ItScoresAndIsAnnouncedOnce) {
+    const Score& run = ScoreManager::_pCurrentRun();
+    const float base = run._pBaseScore();
+    _target->Destroy();
+    _target->Destroy();
+    EXPECT_FLOAT_EQ(run._pBaseScore() - base, static_cast<float>(_target->_pScore()));
+    RunFrames(2);
+    const SceneObject& texts = HUDSlideTextController::_pInstance()->Owner();
+    for (const std::string_view announcement : {"Camera", "Crate"}) {
+        EXPECT_EQ(texts.Find(announcement)->IsActiveSelf(), announcement == GetParam().announcement) << announcement;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, DestructableTest,
-                         testing::Values(Kind{"Barrel", MetaMission::eType::DESTROY_X_BARRELS, true},
-                                         Kind{"Cctv", MetaMission::eType::DESTROY_X_CAMERAS, false},
-                                         Kind{"AmmoDump", MetaMission::eType::DESTROY_X_CRATES, true}),
+                         testing::Values(Kind{"Barrel", MetaMission::eType::DESTROY_X_BARRELS, true, ""},
+                                         Kind{"Cctv", MetaMission::eType::DESTROY_X_CAMERAS, false, "Camera"},
+                                         Kind{"AmmoDump", MetaMission::eType::DESTROY_X_CRATES, true, "Crate"}),
                          [](const auto& info) { return info.param.name; });

@@ -1,4 +1,5 @@
 #include "engine/animation/Animator.h"
+#include "inrun_ui/hud/HUDSlideTextController.h"
 #include "run/ArenaTestKit.h"
 #include "run/combat/Weapon.h"
 #include "run/hostiles/enemies/EnemyManager.h"
@@ -173,4 +174,36 @@ TEST_F(EnemyTest, ARecycledEnemyLeavesHisEarlierSpawnPointAndCanBeShotAgain) {
     RunFrames(2);
     EXPECT_TRUE(enemy->_pTargetable());
     EXPECT_GT(enemy->GetShootAtTransform()->Position().y, enemy->_pPosition3D().y + 0.5f);
+}
+
+TEST_F(EnemyTest, TheFirstEnemyAfterTwentyQuietSecondsIsAnnounced) {
+    const auto isAnnounced = [] {
+        EXPECT_TRUE(SpawnEnemy({40, 0, 0}));
+        RunFrames(2);
+        return HUDSlideTextController::_pInstance()->Owner().Find("Enemy")->IsActiveSelf();
+    };
+    EXPECT_FALSE(isAnnounced()) << "the run has only just begun";
+    RunSeconds(21);
+    EXPECT_TRUE(isAnnounced());
+    RunSeconds(19);
+    EXPECT_FALSE(isAnnounced());
+    RunSeconds(21);
+    EXPECT_TRUE(isAnnounced());
+}
+
+TEST_F(EnemyTest, ACorpseLiesAlongHisPathUphillAndDownhill) {
+    for (const float rise : {2.0f, -2.0f}) {
+        // He faces -x, so his next waypoint lies 4 to the left of him.
+        const std::string slope = fmt::format(R"({{"rotation": [0, -90, 0],
+          "components": {{"EnemySpawn": {{"_activateDistance": 1}}, "EnemyWaypoint": {{"_nextWaypoint": "Next"}}}},
+          "children": [{{"name": "Next", "position": [0, {}, 4], "components": {{"EnemyWaypoint": {{}}}}}}]}})",
+                                              rise);
+        const Ref<Enemy> enemy = SpawnEnemy({8, 0, 0}, slope);
+        RunFrames(2);
+        enemy->OnDeath(Axis::RIGHT);
+        RunSeconds(1);
+        const Vector3 up = enemy->Owner().GetComponentInChildren<EnemyVisual>()->GetTransform().Up();
+        EXPECT_NEAR(glm::dot(up, Math::Normalised(Vector3(-4, rise, 0))), 0, 0.02f) << rise;
+        EXPECT_GT(up.y, 0.8f) << rise;
+    }
 }

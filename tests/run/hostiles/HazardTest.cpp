@@ -2,6 +2,7 @@
 #include "run/ArenaTestKit.h"
 #include "run/hostiles/hazards/DroneManager.h"
 #include "run/hostiles/hazards/MissileManager.h"
+#include "shell/sound/SoundFacade.h"
 
 namespace {
 
@@ -20,6 +21,12 @@ Ref<Drone> SpawnDrone(Vector3 offset) {
 Ref<Missile> SpawnMissile(Vector3 offset, std::string_view json = R"({"use": "Spawns/Missile"})") {
     SpawnNow<MissileManager>(*PlaceInArena(json, offset));
     return MissileManager::_pInstance()->_pActive().back();
+}
+
+int CountPlaying(std::string_view clipName) {
+    ISoundFacade::Sources sources;
+    SoundFacade::_pInstance()->GetAllPlayingAudioSourcesByClipName(clipName, sources);
+    return static_cast<int>(sources.size());
 }
 
 } // namespace
@@ -77,4 +84,23 @@ TEST_F(HazardTest, AnExhaustedPoolComplainsOnceAndDropsTheSpawnPoint) {
     DroneManager::_pInstance()->SetViewPoint(Math::LARGEST, Math::LARGEST);
     EXPECT_TRUE(DroneManager::_pInstance()->_pActive().empty());
     EXPECT_EQ(log.TookErrors("DroneManager > Not enough drones to spawn"), 1);
+}
+
+TEST_F(HazardTest, MissilesThatLaunchTogetherShareOneWarningAndOneEngine) {
+    // High above her, so that they fly over.
+    constexpr std::string_view HIGH = R"({"use": "Spawns/Missile", "position": [0, 5, 0]})";
+    for (int i = 0; i < 2; ++i) {
+        SpawnMissile({20, 0, 0}, HIGH);
+    }
+    RunFrames(2);
+    for (const Ref<Missile>& missile : MissileManager::_pInstance()->_pActive()) {
+        EXPECT_EQ(missile->_pState(), Missile::eState::ACTIVE);
+    }
+    EXPECT_EQ(CountPlaying("PROXIMITY_WARNING_1"), 1);
+    EXPECT_EQ(CountPlaying("MISSILE_ENGINE_1"), 1);
+
+    RunSeconds(0.6);
+    SpawnMissile({20, 0, 0}, HIGH);
+    RunFrames(2);
+    EXPECT_EQ(CountPlaying("MISSILE_ENGINE_1"), 2);
 }

@@ -38,6 +38,12 @@ TEST_F(HelicopterTest, CarriesHerOnToTheNextRevivePointAndLeaves) {
     ASSERT_TRUE(RunUntil([] { return !Heroine()._pIsInHelicopter(); }));
     const Ref<RevivePoint> point = LevelController::_pInstance()->GetLevelSectionPlayerIsOn()->_pRevivePoints().front();
     EXPECT_NEAR(Heroine()._pPosition3D().x, point->GetTransform().Position().x, 1.5f);
+    EXPECT_EQ(_helicopter->_pState(), Helicopter::eState::LEAVING);
+    const Transform& rope = _helicopter->Owner().Find("**/Rope")->GetTransform();
+    const float ropeLength = rope.LocalScale().z;
+    EXPECT_GT(ropeLength, 0);
+    RunSeconds(0.5);
+    EXPECT_FLOAT_EQ(rope.LocalScale().z, ropeLength) << "it leaves with the rope as she let go of it";
 
     EXPECT_TRUE(RunUntil([&] { return _helicopter->_pState() == Helicopter::eState::INACTIVE; }));
     EXPECT_TRUE(Heroine()._pIsAlive());

@@ -18,11 +18,13 @@ void LevelToken::Spawn(Vector3 position) {
 }
 
 void LevelToken::OnCollected() {
-    const Ref<MetaKyrel> kyrel = MetaKyrelManager::GetKyrelFromType(_spawnedType._type);
-    kyrel->AddShards(1);
-    if (const Ref<Screen_HUD> hud = Screen_HUD::_pInstance()) {
-        hud->ShowShardPopup(kyrel);
+    // A gameplay scene that was opened on its own has loaded no heroines, so the token goes to no one.
+    if (const Ref<MetaKyrel> kyrel = MetaKyrelManager::GetKyrelFromType(_spawnedType._type)) {
+        kyrel->AddShards(1);
+        if (const Ref<Screen_HUD> hud = Screen_HUD::_pInstance()) {
+            hud->ShowShardPopup(kyrel);
+        }
+        _collectedKyrel = kyrel;
     }
-    _collectedKyrel = kyrel;
     Announce(_spawnedType._textPopUp);
 }

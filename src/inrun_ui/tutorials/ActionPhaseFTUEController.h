@@ -94,14 +94,14 @@ private:
 
     std::string _nodeWelcome = "FTUE_WELCOME";
     std::string _nodeJump = "FTUE_JUMP";
-    std::string _nodeJumpYourTurn = "FTUE_YOURTURN";
+    std::string _nodeJumpYourTurn = "NOW IT'S YOUR TURN. READY?";
     std::string _nodeJumpWellDone = "FTUE_WELLDONE";
     std::string _nodeDoubleJump1 = "FTUE_JUMP";
     std::string _nodeDoubleJump2 = "TAP IN THE AIR TO DOUBLE JUMP!";
-    std::string _nodeDoubleJumpYourTurn = "FTUE_YOURTURN";
+    std::string _nodeDoubleJumpYourTurn = "NOW IT'S YOUR TURN. READY?";
     std::string _nodeDoubleJumpWellDone = "FTUE_WELLDONE";
     std::string _nodeShoot = "FTUE_ENEMY";
-    std::string _nodeShootYourTurn = "FTUE_YOURTURN";
+    std::string _nodeShootYourTurn = "NOW IT'S YOUR TURN. READY?";
     std::string _nodeFTUEComplete = "FTUE_COMPLETE";
 
     int _tickCount = 0;

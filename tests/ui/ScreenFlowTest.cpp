@@ -1,6 +1,7 @@
 #include "ui/screens/ScreenFlow.h"
 #include "engine/canvas/CanvasKit.h"
 #include "ui/ScreenKit.h"
+#include "ui/screens/BackButtonHandler.h"
 
 #include <random>
 
@@ -155,6 +156,26 @@ TEST_F(ScreenFlowTest, TheBackKeyGoesToTheTopScreenAndThenToItsLayers) {
     EXPECT_EQ(popUp.backKeys, 1);
     EXPECT_EQ(a.backKeys, 2);
     EXPECT_EQ(layer.backKeys, 1);
+}
+
+TEST_F(ScreenFlowTest, TheBackKeyIsIgnoredWhileAnySourceBlocksIt) {
+    const auto pressBack = [] {
+        Play(InputEvent::KeyDown(eKey::ESCAPE));
+        Play(InputEvent::KeyUp(eKey::ESCAPE));
+    };
+    BackButtonHandler& handler = *facade.Owner().GetComponentInChildren<BackButtonHandler>();
+    Show(a);
+    Settle();
+    handler.BlockBackButton(true, a);
+    handler.BlockBackButton(true, a);
+    handler.BlockBackButton(true, b);
+    pressBack();
+    handler.BlockBackButton(false, a);
+    pressBack();
+    EXPECT_EQ(a.backKeys, 0);
+    handler.BlockBackButton(false, b);
+    pressBack();
+    EXPECT_EQ(a.backKeys, 1);
 }
 
 TEST_F(ScreenFlowTest, APopUpThatIsShowingTakesNoSecondFlow) {

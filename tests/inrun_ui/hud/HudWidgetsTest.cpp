@@ -1,3 +1,4 @@
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
 #include "engine/canvas/RectTransform.h"
@@ -5,8 +6,10 @@
 #include "engine/canvas/Sprite.h"
 #include "inrun_ui/HudTestKit.h"
 #include "inrun_ui/hud/HUDBlackFade.h"
+#include "inrun_ui/hud/HUDBoostIcon.h"
 #include "inrun_ui/hud/HUDFTUEButton.h"
 #include "inrun_ui/hud/HUDHealthUnit.h"
+#include "inrun_ui/hud/HUDMissionStatus.h"
 #include "inrun_ui/hud/HUDProgressBar.h"
 #include "inrun_ui/hud/HUDReticule.h"
 #include "inrun_ui/hud/legacy/FillBar_OLD.h"
@@ -53,6 +56,65 @@ TEST(HUDProgressBar, AMissionWithoutACountLeavesItEmpty) {
     const auto bar = MakeFromTemplate<HUDProgressBar>("HUD/ObjectiveBar");
     bar->SetState(HUDProgressBar::eState::TRACK_PROGRESS);
     EXPECT_EQ(ImageAt(*bar, "Fill")->GetRect().Width(), 0);
+}
+
+TEST(HUDMissionStatus, AnnouncesTheCompleteMissionOverFourSecondsOfRealTime) {
+    StartMetaGame();
+    const auto status = MakeFromTemplate<HUDMissionStatus>("HUD/MissionStatus");
+    const Ref<SceneObject> complete = status->Owner().Find("Complete");
+    const auto bar = status->Owner().Find("Bar")->GetComponent<HUDProgressBar>();
+    status->SetState(HUDMissionStatus::eState::IN_PROGRESS);
+    EXPECT_EQ(bar->_pState(), HUDProgressBar::eState::TRACK_PROGRESS);
+    EXPECT_FALSE(complete->IsActiveSelf());
+
+    Time::SetScale(0);
+    status->SetState(HUDMissionStatus::eState::MISSION_COMPLETE);
+    EXPECT_TRUE(complete->IsActiveSelf());
+    EXPECT_EQ(complete->GetComponent<CanvasGroup>()->Alpha(), 0);
+    RunSeconds(2);
+    EXPECT_EQ(complete->GetComponent<CanvasGroup>()->Alpha(), 1);
+    RunSeconds(2.1);
+    EXPECT_EQ(complete->GetComponent<CanvasGroup>()->Alpha(), 0);
+    EXPECT_NEAR(complete->GetTransform().LocalScale().x, 1.3f, 1e-4f);
+
+    status->SetState(HUDMissionStatus::eState::OFF);
+    EXPECT_FALSE(complete->IsActiveSelf());
+    EXPECT_FALSE(bar->Owner().IsActiveSelf());
+}
+
+TEST(HUDBoostIcon, GrowsIntoItsSlotBlinksWhenFinishingAndShrinksAway) {
+    const auto icon = MakeFromTemplate<HUDBoostIcon>("HUD/BoostIcon");
+    const RectTransform& rect = RectTransform::Of(*icon);
+    const Image& image = *icon->GetComponent<Image>();
+    EXPECT_FALSE(icon->_pIsActive());
+
+    icon->SetActive(2, false);
+    EXPECT_TRUE(IsNear(rect.AnchoredPosition(), {240, 0}));
+    EXPECT_EQ(rect.LocalScale().x, 0);
+    RunSeconds(0.6);
+    EXPECT_NEAR(rect.LocalScale().x, 1, 0.1f + 1e-4f);
+    EXPECT_EQ(image.Alpha(), 1);
+
+    // Moved to another slot, it glides there rather than jumping.
+    icon->SetActive(1, true);
+    RunFrames();
+    EXPECT_GT(rect.AnchoredPosition().x, 200);
+    float lowest = 1;
+    float highest = 0;
+    for (int i = 0; i < 60; ++i) {
+        RunFrames();
+        lowest = std::min(lowest, image.Alpha());
+        highest = std::max(highest, image.Alpha());
+    }
+    EXPECT_NEAR(rect.AnchoredPosition().x, 120, 10);
+    EXPECT_LT(lowest, 0.1f);
+    EXPECT_GT(highest, 0.9f);
+
+    icon->Deactivate();
+    RunSeconds(0.3);
+    EXPECT_TRUE(icon->_pIsActive());
+    RunSeconds(0.3);
+    EXPECT_FALSE(icon->_pIsActive());
 }
 
 TEST(HUDReticule, LocksOnAndShowsTheHealthThatIsLeft) {

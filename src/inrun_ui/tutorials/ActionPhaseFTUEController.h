@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "ui/text/Localise.h"
 
 /// Teaches the jump, the double jump and the gun within a new player's first run. Markers in the level set its stage;
 /// it answers with hints on the HUD, and holds the game's speed down while a hint waits. Only completion is saved.
@@ -80,6 +81,20 @@ public:
     void QueueFTUEFail();
     int NumEnemiesRemaining() const;
     void UpdateActionTicks(int newTickCount);
+
+    // The texts of the keys in the current language, or "!" and the key.
+
+    std::string _pTextWelcome() const { return Localise(_nodeWelcome); }
+    std::string _pTextJump() const { return Localise(_nodeJump); }
+    std::string _pTextJumpYourTurn() const { return Localise(_nodeJumpYourTurn); }
+    std::string _pTextJumpWelldone() const { return Localise(_nodeJumpWellDone); }
+    std::string _pTextDoubleJump1() const { return Localise(_nodeDoubleJump1); }
+    std::string _pTextDoubleJump2() const { return Localise(_nodeDoubleJump2); }
+    std::string _pTextDoubleJumpYourTurn() const { return Localise(_nodeDoubleJumpYourTurn); }
+    std::string _pTextDoubleJumpWelldone() const { return Localise(_nodeDoubleJumpWellDone); }
+    std::string _pTextCombat() const { return Localise(_nodeShoot); }
+    std::string _pTextCombatYourTurn() const { return Localise(_nodeShootYourTurn); }
+    std::string _pTextFTUEComplete() const { return Localise(_nodeFTUEComplete); }
 
 private:
     void OnCreate() override { _instance = this; }

@@ -1,4 +1,6 @@
+#include "engine/animation/Animator.h"
 #include "ui/ScreenKit.h"
+#include "ui/screens/ScreenAnimator.h"
 #include "ui/screens/ScreenFlow.h"
 
 namespace {
@@ -96,6 +98,35 @@ TEST(ScreenBase, SpacesOutCamelCaseForDebugging) {
     EXPECT_EQ(ScreenBase::formatCamelCaseForDebug("screenFlowInit"), "Screen Flow Init");
     EXPECT_EQ(ScreenBase::formatCamelCaseForDebug("HUD"), "H U D");
     EXPECT_EQ(ScreenBase::formatCamelCaseForDebug(""), "");
+}
+
+TEST(ScreenAnimator, TheScreenWaitsForTheAnimatorToLeaveItsTweenStates) {
+    AddContent("records/Clips/Test/Swing.json",
+               R"({"type": "AnimationClip", "tracks": {"Transform.scale": [[0, 1], [0.5, 1]]}})");
+    AddContent("records/Animators/Test/Screen.json", R"({"type": "AnimatorGraph",
+        "states": {"Hidden": {}, "Shown": {},
+                   "In": {"clip": "Clips/Test/Swing", "next": "Shown",
+                          "behaviours": [{"type": "ScreenAnimatorStateBehaviour", "_animationType": "TWEEN_IN"}]},
+                   "Out": {"clip": "Clips/Test/Swing", "next": "Hidden",
+                           "behaviours": [{"type": "ScreenAnimatorStateBehaviour", "_animationType": "TWEEN_OUT"}]}},
+        "transitions": [{"from": "Hidden", "to": "In", "when": "SHOW"}, {"from": "Shown", "to": "Out", "when": "!SHOW"}]})");
+    MakeScreenFacade();
+    PlainScreen& screen = LoadScreen<PlainScreen>(R"({"use": "UI/Screen", "components": {"PlainScreen": {},
+        "Animator": {"graph": "Animators/Test/Screen", "unscaled": true},
+        "ScreenAnimator": {"_isAutoTweenIn": true, "_isAutoTweenOut": true, "_isAutoTweenOutBlocking": true}}})");
+    bool isShown = false;
+    Facades<ScreenFacade>::Instance()->ShowScreen(&screen, true, false, [&] { isShown = true; });
+    RunSeconds(0.4);
+    EXPECT_FALSE(isShown);
+    RunSeconds(0.3);
+    EXPECT_TRUE(isShown);
+    EXPECT_EQ(screen._pCurrentTweenType(), ScreenBase::ScreenTweenType::Idle);
+
+    screen.ExitScreen(false, false);
+    RunSeconds(0.4);
+    EXPECT_TRUE(screen._pIsShowing());
+    RunSeconds(0.3);
+    EXPECT_FALSE(screen._pIsShowing());
 }
 
 } // namespace

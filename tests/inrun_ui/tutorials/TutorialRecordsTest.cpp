@@ -4,7 +4,13 @@
 #include "inrun_ui/tutorials/FTUEHighlight.h"
 #include "inrun_ui/tutorials/FrontEndFtueManager.h"
 #include "inrun_ui/tutorials/OnboardingManager.h"
+#include "meta/MetaTestKit.h"
+#include "services/ServicesTestKit.h"
+#include "services/analytics/ProjectAnalyticsFacade.h"
+#include "shell/sound/SoundFacade.h"
 #include "support/TestKit.h"
+
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -73,6 +79,32 @@ TEST(ActionPhaseFTUEController, TheDevelopersResetWaitsUntilNoRunIsLoaded) {
     ActionPhaseFTUEController::Reset();
     EXPECT_EQ(Store::GetInt("IsGameFTUEComplete"), 0);
     EXPECT_FALSE(ActionPhaseFTUEController::_pIsGameFTUEComplete());
+}
+
+TEST(ActionPhaseFTUEController, ReportsEachChangeOfStageAndSavesTheEnd) {
+    PublisherStandIn::Install();
+    MakeComponent<ProjectAnalyticsFacade>();
+    StartMetaGame();
+    SoundFacade::_pInstance()->Initialise();
+    JavaCalls events{"logEvent"};
+    ActionPhaseFTUEController& tutorial = *MakeComponent<ActionPhaseFTUEController>();
+    ASSERT_EQ(ActionPhaseFTUEController::_pStage(), eStage::START);
+
+    for (const eStage stage : {eStage::JUMP_START, eStage::JUMP_START, eStage::JUMP_SLOWMO_FADE,
+                               eStage::JUMP_SLOWMO_COMPLETE, eStage::JUMP_START, eStage::COMPLETE}) {
+        tutorial.SetState(stage);
+    }
+    std::vector<std::string> steps;
+    for (const std::string& parameters : events.Texts(2)) {
+        steps.push_back(Json::parse(parameters).value("tutorialStepName", ""));
+    }
+    EXPECT_EQ(steps, (std::vector<std::string>{"JUMP_START", "JUMP_1_COMPLETE", "JUMP_START", "TUTORIAL_COMPLETE"}));
+    EXPECT_EQ(Store::GetInt("IsGameFTUEComplete"), 1);
+
+    // Only a run that is playing may be slowed.
+    tutorial.SetTimeScale(0.5f);
+    EXPECT_EQ(tutorial._pTimeScale(), 1);
+    EXPECT_EQ(Time::Scale(), 1);
 }
 
 TEST(OnboardingManager, ATutorialIsToDoUntilItsKeyHoldsOne) {

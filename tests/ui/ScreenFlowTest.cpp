@@ -1,6 +1,8 @@
 #include "ui/screens/ScreenFlow.h"
 #include "engine/canvas/CanvasKit.h"
 #include "ui/ScreenKit.h"
+#include "ui/screens/BackButtonHandler.h"
+#include "ui/screens/ScreenLoader.h"
 
 #include <random>
 
@@ -157,6 +159,26 @@ TEST_F(ScreenFlowTest, TheBackKeyGoesToTheTopScreenAndThenToItsLayers) {
     EXPECT_EQ(layer.backKeys, 1);
 }
 
+TEST_F(ScreenFlowTest, TheBackKeyIsIgnoredWhileAnySourceBlocksIt) {
+    const auto pressBack = [] {
+        Play(InputEvent::KeyDown(eKey::ESCAPE));
+        Play(InputEvent::KeyUp(eKey::ESCAPE));
+    };
+    BackButtonHandler& handler = *facade.Owner().GetComponentInChildren<BackButtonHandler>();
+    Show(a);
+    Settle();
+    handler.BlockBackButton(true, a);
+    handler.BlockBackButton(true, a);
+    handler.BlockBackButton(true, b);
+    pressBack();
+    handler.BlockBackButton(false, a);
+    pressBack();
+    EXPECT_EQ(a.backKeys, 0);
+    handler.BlockBackButton(false, b);
+    pressBack();
+    EXPECT_EQ(a.backKeys, 1);
+}
+
 TEST_F(ScreenFlowTest, APopUpThatIsShowingTakesNoSecondFlow) {
     FlowScreen& popUp = Add("PopUp", 0, POP_UP_DEPTH);
     facade.ShowPopupOverlay(&popUp);
@@ -207,6 +229,33 @@ TEST_F(ScreenFlowTest, NoSequenceOfRequestsLeaksAFlowOrStrandsAScreen) {
         ASSERT_EQ(slow._pIsShowing(), last != &c) << round;
     }
     EXPECT_EQ(CountFreeFlows(), POP_UP_FLOWS);
+}
+
+TEST(ScreenLoader, MakesOneScreenAFrameAndThenShowsTheFirstFlaggedOne) {
+    ScreenFacade& facade = MakeScreenFacade();
+    for (const char* name : {"First", "Second", "Third"}) {
+        AddContent(fmt::format("templates/Test/{}.json", name),
+                   R"({"use": "UI/Screen", "components": {"FlowScreen": {}}})");
+    }
+    const auto loader = MakeComponent<ScreenLoader>(R"({"dontDestroyOnLoad": false, "screensToLoad": [
+        "@Test/First", {"screenBase": "@Test/Second", "immediatelyShowOnLoad": true},
+        {"screenBase": "@Test/Third", "immediatelyShowOnLoad": true}]})");
+    LogCapture log;
+    // The start-up jobs begin it within a frame or two.
+    ASSERT_TRUE(RunUntil([&] { return facade.FindScreen("First") != nullptr; }, 0.1));
+    EXPECT_FALSE(facade.FindScreen("Second"));
+    RunFrames(2);
+    const Ref<ScreenBase> second = facade.FindScreen("Second");
+    ASSERT_TRUE(second);
+    EXPECT_TRUE(facade.FindScreen("Third"));
+    EXPECT_FALSE(second->Owner().IsActiveSelf());
+    EXPECT_FALSE(loader->_pIsFinished());
+
+    RunFrames();
+    EXPECT_TRUE(loader->_pIsFinished());
+    EXPECT_EQ(facade._pCurrentScreen(), second);
+    EXPECT_FALSE(facade.FindScreen("Third")->_pIsShowing());
+    log.TookErrors("singleton already registered");
 }
 
 } // namespace

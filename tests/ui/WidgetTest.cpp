@@ -1,12 +1,16 @@
+#include "engine/animation/ClipPlayer.h"
 #include "engine/canvas/Button.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/CanvasKit.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Sprite.h"
 #include "shell/sound/SoundFacade.h"
 #include "ui/ScreenKit.h"
 #include "ui/widgets/effects/ButtonPulser.h"
 #include "ui/widgets/effects/ScalePopper.h"
 #include "ui/widgets/effects/SlideInUI.h"
+#include "ui/widgets/effects/UIAnimations.h"
 #include "ui/widgets/input/AnalogButton.h"
 #include "ui/widgets/input/AnalogDpad.h"
 #include "ui/widgets/input/OverridableInput.h"
@@ -47,6 +51,89 @@ TEST(ButtonPulser, RestsAfterItsTimeUntilItIsReset) {
     button->GetComponent<ButtonPulser>()->ResetPulseCounter();
     RunSeconds(0.3);
     EXPECT_GT(button->GetTransform().LocalScale().x, 1.09f);
+}
+
+TEST(ButtonCanvasFader, FollowsTheButtonToItsDisabledAlphaAtEightASecond) {
+    const Ref<SceneObject> object =
+        MakeObject(R"({"use": "UI/PrimaryButton", "components": {"ButtonCanvasFader": {}}})");
+    Button& button = *object->GetComponent<Button>();
+    button.SetDisabledColor(Color(0.5f, 0.5f, 0.5f, 0.2f));
+    RunFrames();
+    const CanvasGroup& group = *object->GetComponent<CanvasGroup>();
+    EXPECT_EQ(group.Alpha(), 1);
+
+    button.SetInteractable(false);
+    RunFrames(2);
+    EXPECT_NEAR(group.Alpha(), 1 - 2 * 8 * TEST_FRAME, 1e-4f);
+    RunSeconds(0.2);
+    EXPECT_NEAR(group.Alpha(), 0.2f, 1e-4f);
+
+    button.SetInteractable(true);
+    RunSeconds(0.2);
+    EXPECT_EQ(group.Alpha(), 1);
+}
+
+TEST(ButtonCanvasFader, ABorrowedButtonStartsAtItsDisabledAlpha) {
+    const Ref<SceneObject> object = MakeObject(R"({"use": "UI/PrimaryButton",
+        "components": {"Button": {"interactable": false}, "ButtonCanvasFader": {}}})");
+    object->GetComponent<Button>()->SetDisabledColor(Color(1, 1, 1, 0.4f));
+    RunFrames();
+    EXPECT_NEAR(object->GetComponent<CanvasGroup>()->Alpha(), 0.4f, 1e-4f);
+}
+
+TEST(ButtonShineController, SweepsItsRangeEveryTwoAndAHalfSecondsOfGameTime) {
+    const Ref<SceneObject> shine =
+        MakeObject(R"({"rect": {"anchor": "centre", "at": [0, 30]}, "components": {"ButtonShineController": {}}})");
+    const RectTransform& rect = RectTransform::Of(*shine);
+    // Away from the point where it jumps back to the left.
+    RunUntil([&] { return rect.AnchoredPosition().x < -500; });
+    const float start = rect.AnchoredPosition().x;
+    RunSeconds(0.5);
+    EXPECT_NEAR(rect.AnchoredPosition().x, start + 400, 0.5f);
+    EXPECT_EQ(rect.AnchoredPosition().y, 30);
+    RunSeconds(2);
+    EXPECT_NEAR(rect.AnchoredPosition().x, start, 0.5f);
+
+    Time::SetScale(0);
+    RunSeconds(0.5);
+    EXPECT_NEAR(rect.AnchoredPosition().x, start, 0.5f);
+}
+
+TEST(UIPulser, LoopsAlongItsCurvesAndSpinsOnGameTime) {
+    const Ref<SceneObject> object = MakeObject(R"({"rect": {}, "scale": 2, "components": {"Image": {},
+        "UIPulser": {"_alphaCurve": [[0, 0], [1, 1]], "_alphaSpeed": 0.5, "_scaleCurve": [[0, 1.5], [1, 1.5]],
+                     "_scaleSpeed": 1, "_rotateSpeed": 90}}})");
+    const Image& image = *object->GetComponent<Image>();
+    RunFrames();
+    const float startAlpha = image.RendererAlpha();
+    RunSeconds(1);
+    // Half a cycle on from where it was, round the loop.
+    EXPECT_NEAR(std::fmod(image.RendererAlpha() - startAlpha + 1, 1.0f), 0.5f, 0.01f);
+    EXPECT_TRUE(IsNear(object->GetTransform().LocalScale(), Vector3(3)));
+    EXPECT_NEAR(object->GetTransform().LocalEulerAngles().z, 90 + 90 * TEST_FRAME, 0.01f);
+
+    Time::SetScale(0);
+    const float pausedAlpha = image.RendererAlpha();
+    RunSeconds(1);
+    EXPECT_EQ(image.RendererAlpha(), pausedAlpha);
+    EXPECT_NEAR(object->GetTransform().LocalEulerAngles().z, 90 + 90 * TEST_FRAME, 0.01f);
+}
+
+TEST(UIAnimations, PlaysItsClipOnlyForAButtonThatCanBePressed) {
+    AddContent("records/Clips/Test/SlideInLeft.json",
+               R"({"type": "AnimationClip", "tracks": {"Transform.scale": [[0, 1], [1, 2]]}})");
+    const Ref<SceneObject> object = MakeObject(R"({"use": "UI/PrimaryButton", "components": {
+        "ClipPlayer": {"clip": "Clips/Test/SlideInLeft"},
+        "UIAnimations": {"_myAnimation": ".", "_animationToPlay": "SLIDE_IN_LEFT"}}})");
+    const ClipPlayer& clips = *object->GetComponent<ClipPlayer>();
+    UIAnimations& animations = *object->GetComponent<UIAnimations>();
+    object->GetComponent<Button>()->SetInteractable(false);
+    animations.PlayAnim_OnClick();
+    EXPECT_FALSE(clips.IsPlaying());
+
+    object->GetComponent<Button>()->SetInteractable(true);
+    animations.PlayAnim_OnClick();
+    EXPECT_TRUE(clips.IsPlaying("SlideInLeft"));
 }
 
 TEST(ButtonSound, GivesWayToTheHandlersOwnSound) {

@@ -61,9 +61,9 @@ void PlayTick(int number) {
     }
 }
 
-void ShowText(const std::string& key, float seconds) {
+void ShowText(const std::string& text, float seconds) {
     if (const Ref<Screen_HUD> hud = Screen_HUD::_pInstance()) {
-        hud->SetFTUEText(Localise(key), seconds);
+        hud->SetFTUEText(text, seconds);
     }
 }
 
@@ -134,7 +134,7 @@ void ActionPhaseFTUEController::Initialise() {
         fade->SetOpaque();
         fade->FadeToTransparent(FADE_TIME);
     }
-    ShowText(_nodeWelcome, WELCOME_TIME);
+    ShowText(_pTextWelcome(), WELCOME_TIME);
     if (const Ref<Screen_HUD> hud = Screen_HUD::_pInstance()) {
         hud->OnFTUEActive();
         ResetHints(*hud);
@@ -176,13 +176,13 @@ void ActionPhaseFTUEController::ShowHints(eStage stage) const {
     case eStage::COMBAT_SLOWMO_FADE:
         return hint.ShowFrame();
     case eStage::JUMP_SLOWMO_MESSAGE:
-        return hint.ShowIcon(Localise(_nodeJump));
+        return hint.ShowIcon(_pTextJump());
     case eStage::DOUBLEJUMP_SLOWMO_MESSAGE1:
-        return hint.ShowIcon(Localise(_nodeDoubleJump1));
+        return hint.ShowIcon(_pTextDoubleJump1());
     case eStage::DOUBLEJUMP_SLOWMO_MESSAGE2:
-        return hint.ShowIcon(Localise(_nodeDoubleJump2));
+        return hint.ShowIcon(_pTextDoubleJump2());
     case eStage::COMBAT_SLOWMO_MESSAGE:
-        return hint.ShowIcon(Localise(_nodeShoot));
+        return hint.ShowIcon(_pTextCombat());
     case eStage::JUMP_SLOWMO_BUTTONPRESSED:
     case eStage::DOUBLEJUMP_SLOWMO_BUTTONPRESSED1:
     case eStage::DOUBLEJUMP_SLOWMO_BUTTONPRESSED2:
@@ -198,15 +198,15 @@ void ActionPhaseFTUEController::ShowHints(eStage stage) const {
 void ActionPhaseFTUEController::ShowMessages(eStage stage) const {
     switch (stage) {
     case eStage::JUMP_NORMAL_MESSAGE:
-        return ShowText(_nodeJumpYourTurn, YOUR_TURN_TIME);
+        return ShowText(_pTextJumpYourTurn(), YOUR_TURN_TIME);
     case eStage::JUMP_END:
-        return ShowText(_nodeJumpWellDone, PRAISE_TIME);
+        return ShowText(_pTextJumpWelldone(), PRAISE_TIME);
     case eStage::DOUBLEJUMP_NORMAL_MESSAGE:
-        return ShowText(_nodeDoubleJumpYourTurn, YOUR_TURN_TIME);
+        return ShowText(_pTextDoubleJumpYourTurn(), YOUR_TURN_TIME);
     case eStage::DOUBLEJUMP_END:
-        return ShowText(_nodeDoubleJumpWellDone, PRAISE_TIME);
+        return ShowText(_pTextDoubleJumpWelldone(), PRAISE_TIME);
     case eStage::COMBAT_NORMAL_MESSAGE:
-        return ShowText(_nodeShootYourTurn, YOUR_TURN_TIME);
+        return ShowText(_pTextCombatYourTurn(), YOUR_TURN_TIME);
     default:
         return;
     }
@@ -217,7 +217,7 @@ void ActionPhaseFTUEController::EndCombat() {
         QueueFTUEFail();
         return;
     }
-    ShowText(_nodeFTUEComplete, COMPLETE_TIME);
+    ShowText(_pTextFTUEComplete(), COMPLETE_TIME);
     Report(eStep::COMBAT_2_COMPLETE);
     Report(eStep::COMBAT_END);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "ui/text/Localise.h"
 
 /// Teaches the jump, the double jump and the gun within a new player's first run. Markers in the level set its stage;
 /// it answers with hints on the HUD, and holds the game's speed down while a hint waits. Only completion is saved.
@@ -81,6 +82,20 @@ public:
     int NumEnemiesRemaining() const;
     void UpdateActionTicks(int newTickCount);
 
+    // The texts of the keys in the current language, or "!" and the key.
+
+    std::string _pTextWelcome() const { return Localise(_nodeWelcome); }
+    std::string _pTextJump() const { return Localise(_nodeJump); }
+    std::string _pTextJumpYourTurn() const { return Localise(_nodeJumpYourTurn); }
+    std::string _pTextJumpWelldone() const { return Localise(_nodeJumpWellDone); }
+    std::string _pTextDoubleJump1() const { return Localise(_nodeDoubleJump1); }
+    std::string _pTextDoubleJump2() const { return Localise(_nodeDoubleJump2); }
+    std::string _pTextDoubleJumpYourTurn() const { return Localise(_nodeDoubleJumpYourTurn); }
+    std::string _pTextDoubleJumpWelldone() const { return Localise(_nodeDoubleJumpWellDone); }
+    std::string _pTextCombat() const { return Localise(_nodeShoot); }
+    std::string _pTextCombatYourTurn() const { return Localise(_nodeShootYourTurn); }
+    std::string _pTextFTUEComplete() const { return Localise(_nodeFTUEComplete); }
+
 private:
     void OnCreate() override { _instance = this; }
     void OnFrame() override;
@@ -94,14 +109,14 @@ private:
 
     std::string _nodeWelcome = "FTUE_WELCOME";
     std::string _nodeJump = "FTUE_JUMP";
-    std::string _nodeJumpYourTurn = "FTUE_YOURTURN";
+    std::string _nodeJumpYourTurn = "NOW IT'S YOUR TURN. READY?";
     std::string _nodeJumpWellDone = "FTUE_WELLDONE";
     std::string _nodeDoubleJump1 = "FTUE_JUMP";
     std::string _nodeDoubleJump2 = "TAP IN THE AIR TO DOUBLE JUMP!";
-    std::string _nodeDoubleJumpYourTurn = "FTUE_YOURTURN";
+    std::string _nodeDoubleJumpYourTurn = "NOW IT'S YOUR TURN. READY?";
     std::string _nodeDoubleJumpWellDone = "FTUE_WELLDONE";
     std::string _nodeShoot = "FTUE_ENEMY";
-    std::string _nodeShootYourTurn = "FTUE_YOURTURN";
+    std::string _nodeShootYourTurn = "NOW IT'S YOUR TURN. READY?";
     std::string _nodeFTUEComplete = "FTUE_COMPLETE";
 
     int _tickCount = 0;

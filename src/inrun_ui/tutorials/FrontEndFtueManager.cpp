@@ -23,15 +23,26 @@ void FrontEndFtueManager::OnCreate() {
 }
 
 void FrontEndFtueManager::OnStartInitialising() {
+    _initState = InitialisationState::INITIALISING;
+    _currStageIdx = 0;
     AddDebugMenu();
     _initState = InitialisationState::FINISHED;
 }
 
 bool FrontEndFtueManager::BeginNextFTUEStage(int index) {
-    const Ref<IFTUEStage> stage = index >= 0 && index < std::ssize(_stages) ? _stages[index] : nullptr;
-    if (_hasCurrStageBegun || !stage || !stage->_pCanBeginStage()) {
+    _currStageIdx = index;
+    if (_hasCurrStageBegun || index < 0 || index >= std::ssize(_stages)) {
         return false;
     }
+    return TryBeginCurrentStage();
+}
+
+bool FrontEndFtueManager::TryBeginCurrentStage() {
+    const Ref<IFTUEStage> stage = _stages[_currStageIdx];
+    if (!stage || !stage->_pCanBeginStage()) {
+        return false;
+    }
+    // Before the beginning, since a stage may end within it.
     _hasCurrStageBegun = true;
     stage->BeginStage({this, &FrontEndFtueManager::OnFtueStageComplete});
     return true;

@@ -30,6 +30,7 @@ public:
 private:
     void OnCreate() override;
 
+    bool TryBeginCurrentStage();
     void OnFtueStageComplete() { _hasCurrStageBegun = false; }
     void AddDebugMenu();
 
@@ -39,6 +40,8 @@ private:
     std::vector<Ref<Component>> _ftueStageScripts;
 
     std::vector<Ref<IFTUEStage>> _stages;
+    /// The stage asked for last, begun or not.
+    int _currStageIdx = -1;
     bool _hasCurrStageBegun = false;
     InitialisationState _initState = InitialisationState::WAITING_TO_START;
 };

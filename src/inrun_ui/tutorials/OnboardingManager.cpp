@@ -7,19 +7,19 @@ namespace {
 
 /// In the order of the states.
 constexpr std::array SAVE_KEYS{
-    "FTUE_Welcome",
-    "FTUE_TR_Intro",
-    "FTUE_TR_Return",
-    "FTUE_Shop",
-    "FTUE_Shop_Upgrades",
-    "FTUE_Action_Phase_Shop",
-    "FTUE_Armoury",
-    "FTUE_Daily_Missions",
-    "FTUE_Revolver_License",
-    "FTUE_SMG_License",
-    "FTUE_Rifle_License",
-    "FTUE_Special_License",
-    "FTUE_Single_Mission_Upgrade",
+    OnboardingManager::SAVE_KEY_FTUE_WELCOME,
+    OnboardingManager::SAVE_KEY_FTUE_TROPY_ROAD_INTRO,
+    OnboardingManager::SAVE_KEY_FTUE_TROPHY_ROAD_RETURN,
+    OnboardingManager::SAVE_KEY_FTUE_SHOP,
+    OnboardingManager::SAVE_KEY_FTUE_SHOP_UPGRADES,
+    OnboardingManager::SAVE_KEY_FTUE_ACTION_PHASE_SHOP,
+    OnboardingManager::SAVE_KEY_FTUE_ARMOURY,
+    OnboardingManager::SAVE_KEY_FTUE_DAILY_MISSIONS,
+    OnboardingManager::SAVE_KEY_FTUE_REVOLVER_LICENSE,
+    OnboardingManager::SAVE_KEY_FTUE_SMG_LICENSE,
+    OnboardingManager::SAVE_KEY_FTUE_RIFLE_LICENSE,
+    OnboardingManager::SAVE_KEY_FTUE_SPECIAL_LICENSE,
+    OnboardingManager::SAVE_KEY_FTUE_SINGLE_MISSION_UPGRADE,
 };
 
 /// Null for the states that are no tutorial.
@@ -41,10 +41,15 @@ void OnboardingManager::SaveFTUEProgress(eFTUEState tutorial, int completeTutori
     Store::Flush();
 }
 
-void OnboardingManager::SetFTUEState(eFTUEState state) {
-    const eFTUEState before = std::exchange(_ftueState, state);
-    const Ref<FrontEndFtueManager> sequencer = FrontEndFtueManager::_pInstance();
-    if (sequencer && SaveKeyOf(state) != nullptr && !sequencer->BeginNextFTUEStage(static_cast<int>(state))) {
+void OnboardingManager::SetFTUEState(eFTUEState newFTUEState) {
+    const eFTUEState before = std::exchange(_ftueState, newFTUEState);
+    // A tutorial that cannot begin must not take the place of the one that runs, whose presses test its own state.
+    if (SaveKeyOf(newFTUEState) != nullptr && !SetFTUEStage(static_cast<int>(newFTUEState))) {
         _ftueState = before;
     }
+}
+
+bool OnboardingManager::SetFTUEStage(int index) {
+    const Ref<FrontEndFtueManager> sequencer = FrontEndFtueManager::_pInstance();
+    return !sequencer || sequencer->BeginNextFTUEStage(index);
 }

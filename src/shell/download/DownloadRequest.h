@@ -31,7 +31,7 @@ public:
     // Setting either works out the paths below anew.
     const std::string& requestUrl() const { return _requestURL; }
     void requestUrl(const std::string& url);
-    /// The cache's folder, with its final '/'.
+    /// The cache's folder, which ends in '/' unless it is set without one: then its name runs into the cache names.
     const std::string& dataPath() const { return _dataPath; }
     void dataPath(const std::string& folder);
     void SetAssetType(EDownloadAssetType type);

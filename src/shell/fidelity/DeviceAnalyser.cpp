@@ -10,9 +10,9 @@ namespace {
 using Benchmark = DeviceAnalyser::Benchmark;
 
 constexpr std::array ANDROID_BENCHMARKS = {
-    Benchmark{.benchmarkScore = 250, .numProcessors = 2, .systemMemory = 500, .graphicsMemory = 128},
-    Benchmark{.benchmarkScore = 500, .numProcessors = 4, .systemMemory = 2000, .graphicsMemory = 512},
-    Benchmark{.benchmarkScore = 1000, .numProcessors = 8, .systemMemory = 3000, .graphicsMemory = 1024},
+    Benchmark{._benchmarkScore = 250, ._numProcessors = 2, ._systemMemory = 500, ._graphicsMemory = 128},
+    Benchmark{._benchmarkScore = 500, ._numProcessors = 4, ._systemMemory = 2000, ._graphicsMemory = 512},
+    Benchmark{._benchmarkScore = 1000, ._numProcessors = 8, ._systemMemory = 3000, ._graphicsMemory = 1024},
 };
 
 /// Interpolates between the rows, and scores in proportion to the nearest row beyond them.
@@ -22,12 +22,12 @@ float Score(int value, int Benchmark::*figure) {
         if (value <= row.*figure) {
             const float fraction =
                 static_cast<float>(value - below.*figure) / static_cast<float>(row.*figure - below.*figure);
-            return std::lerp(static_cast<float>(below.benchmarkScore), static_cast<float>(row.benchmarkScore),
+            return std::lerp(static_cast<float>(below._benchmarkScore), static_cast<float>(row._benchmarkScore),
                              fraction);
         }
         below = row;
     }
-    return static_cast<float>(value) / static_cast<float>(below.*figure) * static_cast<float>(below.benchmarkScore);
+    return static_cast<float>(value) / static_cast<float>(below.*figure) * static_cast<float>(below._benchmarkScore);
 }
 
 } // namespace
@@ -38,8 +38,8 @@ void DeviceAnalyser::CalculateScores() {
 }
 
 void DeviceAnalyser::CalculateScores(int numProcessors, int systemMemory, int graphicsMemory) {
-    _processorScore = Score(numProcessors, &Benchmark::numProcessors);
-    _ramScore = Score(systemMemory, &Benchmark::systemMemory);
-    _graphicsRamScore = Score(graphicsMemory, &Benchmark::graphicsMemory);
+    _processorScore = Score(numProcessors, &Benchmark::_numProcessors);
+    _ramScore = Score(systemMemory, &Benchmark::_systemMemory);
+    _graphicsRamScore = Score(graphicsMemory, &Benchmark::_graphicsMemory);
     _overallScore = (_processorScore + _ramScore + _graphicsRamScore) / 3;
 }

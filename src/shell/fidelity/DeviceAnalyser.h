@@ -5,10 +5,10 @@ class DeviceAnalyser {
 public:
     /// The figures that earn a score. Memory is in MB.
     struct Benchmark {
-        int benchmarkScore = 0;
-        int numProcessors = 0;
-        int systemMemory = 0;
-        int graphicsMemory = 0;
+        int _benchmarkScore = 0;
+        int _numProcessors = 0;
+        int _systemMemory = 0;
+        int _graphicsMemory = 0;
     };
 
     /// Scores the device that the game runs on.

@@ -185,12 +185,13 @@ void SoundFacade::FadeMusicOut(float fadeTime) {
 // Effect channels
 
 bool SoundFacade::_pSoundFXMuted() const {
-    return std::any_of(sfxMixerChannels.begin(), sfxMixerChannels.end(), std::mem_fn(&SoundFacadeChannel::isMuted));
+    return std::any_of(sfxMixerChannels.begin(), sfxMixerChannels.end(),
+                       [](const SoundFacadeChannel& channel) { return channel._pMuted(); });
 }
 
 void SoundFacade::_pSoundFXMuted(bool isMuted) {
     for (SoundFacadeChannel& channel : sfxMixerChannels) {
-        channel.isMuted = isMuted;
+        channel._pMuted(isMuted);
     }
     Store::SetInt(PLAYERPREFS_SOUNDFACADE_SFX_MUTED, isMuted ? 1 : 0);
 }
@@ -213,7 +214,7 @@ void SoundFacade::SetSFXChannelVolumeScalar(std::string_view channelName, float 
 
 void SoundFacade::SetSFXChannelMute(std::string_view channelName, bool val) {
     if (SoundFacadeChannel* channel = FindChannel(channelName)) {
-        channel->isMuted = val;
+        channel->_pMuted(val);
         _oneShotPool->UpdateMuteStates(channel->mixer, val);
         _loopingPool->UpdateMuteStates(channel->mixer, val);
     }
@@ -226,7 +227,7 @@ float SoundFacade::GetSFXChannelVolumeDB(std::string_view channelName) const {
 
 bool SoundFacade::GetSFXChannelMute(std::string_view channelName) const {
     const SoundFacadeChannel* channel = FindChannel(channelName);
-    return channel != nullptr && channel->isMuted;
+    return channel != nullptr && channel->_pMuted();
 }
 
 bool SoundFacade::GetSFXChannelMute(const AudioMixerGroup& group) const {

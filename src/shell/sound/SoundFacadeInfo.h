@@ -16,12 +16,17 @@ struct SoundFacadeChannel {
     void SetVolumeDb(float db) const;
     /// From 0, silence, to 1, evenly in decibels.
     void SetVolumeScalar(float val) const;
+    bool _pMuted() const { return _muted; }
+    /// Sounds that start afterwards take the flag; those that are playing keep theirs.
+    void _pMuted(bool muted) { _muted = muted; }
 
     Ref<AudioMixerGroup> mixer;
     std::string mixerVolumeControlParameterName;
     /// The mixer that exposes the parameter; the facade fills it in.
     Ref<AudioMixer> audioMixer;
-    bool isMuted = false;
+
+private:
+    bool _muted = false;
 };
 
 /// A music group: the pieces of which one is played.

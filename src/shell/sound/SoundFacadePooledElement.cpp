@@ -80,7 +80,7 @@ void SoundFacadePooledElement::StartPlaying() {
     source.reverbMix = group.reverbZoneMix;
     source.minDistance = group.minDistance;
     source.maxDistance = group.maxDistance;
-    source.isMuted = _channel->isMuted;
+    source.isMuted = _channel->_pMuted();
     source.Play();
     _startedPlaying = true;
     _spawnBehaviour->OnSoundPlay(source);

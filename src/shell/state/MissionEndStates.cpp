@@ -19,7 +19,8 @@ namespace {
 
 constexpr float MUSIC_FADE_SECONDS = 0.5f;
 
-void EndMission() {
+/// What a success and a failure both do before their results screen.
+void DoMissionOverSteps() {
     StateSteps::DeactivatePoseWorld();
     StateSteps::StopLoopingSounds();
     if (const Ref<SoundFacade> sound = SoundFacade::_pInstance()) {
@@ -42,7 +43,7 @@ void ShowWithPose(ScreenBase* screen, void (PoseWorld::*activatePose)()) {
 } // namespace
 
 void MissionEndStates::EnterFailed() {
-    EndMission();
+    DoMissionOverSteps();
     if (const Ref<ProjectAnalyticsFacade> analytics = ProjectAnalyticsFacade::_pInstance()) {
         const Ref<Player> heroine = Player::_pInstance();
         analytics->OnRunMissionFailed(heroine ? heroine->_pDeathReason() : Player::EDeathReason::NULL_);
@@ -54,7 +55,7 @@ void MissionEndStates::EnterFailed() {
 }
 
 void MissionEndStates::EnterSuccess() {
-    EndMission();
+    DoMissionOverSteps();
     if (const Ref<ProjectAnalyticsFacade> analytics = ProjectAnalyticsFacade::_pInstance()) {
         analytics->OnRunMissionCompleted();
     }

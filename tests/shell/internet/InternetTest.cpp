@@ -1,5 +1,8 @@
 #include "engine/app/Application.h"
 #include "engine/web/Reachability.h"
+#include "frontend/headquarters/Screen_Main.h"
+#include "frontend/layers/ScreenLayer_NoInternet.h"
+#include "inrun_ui/HudTestKit.h"
 #include "shell/internet/InternetCheckFacade.h"
 #include "shell/internet/InternetTime.h"
 #include "support/LoopbackServer.h"
@@ -20,6 +23,27 @@ TEST(InternetCheckFacade, ItsJobWaitsOnlyWhileTheAnswerIsPending) {
                   status != eReachability::PENDING_VERIFICATION);
         EXPECT_EQ(InternetCheckFacade::_pIsOnline(), status == eReachability::VERIFIED);
     }
+}
+
+bool IsNoticeShowing() {
+    const Ref<ScreenLayer_NoInternet> notice = ScreenLayer_NoInternet::_pInstance();
+    return notice && notice->_pIsShowing();
+}
+
+TEST(InternetChecker, GoingOfflinePausesOnlyARunAndComingBackClosesTheNotice) {
+    BootIntoRun();
+    Reachability::SetStatus(eReachability::OFFLINE);
+    ASSERT_TRUE(RunUntil(&IsNoticeShowing, 5));
+    EXPECT_TRUE(IsGameState(eGameState::PLAYING_PAUSED));
+
+    Reachability::SetStatus(eReachability::VERIFIED);
+    EXPECT_TRUE(RunUntil([] { return !IsNoticeShowing(); }, 5));
+
+    GameStateController::SetGameState(eGameState::HQ);
+    ASSERT_TRUE(RunUntil([] { return Screen_Main::_pInstance() && Screen_Main::_pInstance()->_pIsShowing(); }));
+    Reachability::SetStatus(eReachability::OFFLINE);
+    ASSERT_TRUE(RunUntil(&IsNoticeShowing, 5));
+    EXPECT_TRUE(IsGameState(eGameState::HQ));
 }
 
 TEST(InternetTime, FollowsTheServersDateAndKeepsItThroughAFailure) {

@@ -5,6 +5,10 @@
 #include "engine/render/Quality.h"
 #include "engine/resources/Scenes.h"
 #include "engine/web/Reachability.h"
+#include "frontend/shop/Screen_BoostPanel.h"
+#include "inrun_ui/HudTestKit.h"
+#include "inrun_ui/hud/Screen_HUD.h"
+#include "services/ServicesTestKit.h"
 #include "services/sdk/QexPrivacySettings.h"
 #include "shell/sound/SoundFacade.h"
 #include "shell/state/HQStateInitialiser.h"
@@ -46,6 +50,42 @@ TEST(GameStateController, APauseStopsTimeAndEffectsAndTheCountdownLeavesTimeStop
     EXPECT_EQ(PlayingMusic(), "MENU");
     EXPECT_EQ(Quality::ShadowDistance(), 7);
     EXPECT_FALSE(rotor->IsPlaying());
+}
+
+TEST(GameStateController, ReportsAndFadesInOnlyARunThatIsNew) {
+    BootToHeadquarters();
+    GameStateController::SetGameState(BOOSTS);
+    ASSERT_TRUE(
+        RunUntil([] { return Screen_BoostPanel::_pInstance() && Screen_BoostPanel::_pInstance()->_pIsShowing(); }));
+    const JavaCalls events("logEvent");
+    const auto runStarts = [&events] {
+        const std::vector<std::string> names = events.Texts(1);
+        return std::count(names.begin(), names.end(), "missionStarted");
+    };
+    Screen_HUD& hud = *Screen_HUD::_pInstance();
+
+    struct Entry {
+        std::vector<GameStateController::eGameState> road;
+        long runStarts;
+        bool shouldFadeIn;
+        bool showsInstructions;
+    };
+    // From the boost panel a run begins; after a pause or a revive the same run goes on.
+    const std::vector<Entry> roads = {
+        {{PLAYING}, 1, false, true},
+        {{PLAYING_PAUSED, COUNTDOWN, PLAYING}, 1, false, false},
+        {{SCREEN_REVIVE, PLAYING}, 1, true, false},
+    };
+    for (const Entry& entry : roads) {
+        for (const GameStateController::eGameState state : entry.road) {
+            GameStateController::SetGameState(state);
+        }
+        const std::string road = EnumName(entry.road.front());
+        EXPECT_EQ(runStarts(), entry.runStarts) << road;
+        EXPECT_EQ(hud._pShouldFadeIn(), entry.shouldFadeIn) << road;
+        EXPECT_EQ(hud._showInstructionButtons, entry.showsInstructions) << road;
+        RunFrames(2);
+    }
 }
 
 TEST(HQStateInitialiser, LeavesAnyStateButLoadingAlone) {

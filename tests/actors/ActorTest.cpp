@@ -78,6 +78,14 @@ private:
     };
 };
 
+/// Fails as it is made.
+class FaultyBrain : public BrainActorBase {
+    ENGINE_TYPE(FaultyBrain, BrainActorBase)
+
+public:
+    FaultyBrain() { throw std::runtime_error("no mind to speak of"); }
+};
+
 /// A part of a larger actor, such as a turret on a vehicle.
 class Limb : public Walker {
     ENGINE_TYPE(Limb, Walker)
@@ -97,8 +105,10 @@ class Patrol : public SquadBase {
 
 public:
     int forbiddenTarget = -1;
+    float damageHeard = 0;
 
 private:
+    void OnSquadMemberTakeDamage(int, float& amount) override { damageHeard += amount; }
     bool CanMemberBeAddedToThisSquad(const ActorLogicBase&) const override { return true; }
     bool CanTargetBeAddedToThisSquad(const ActorLogicBase& actor) const override {
         return actor._pIdActor() != forbiddenTarget;
@@ -109,6 +119,7 @@ private:
 ENGINE_DESCRIBE(Walker, type) {}
 ENGINE_DESCRIBE(ShooterBrain, type) {}
 ENGINE_DESCRIBE(BrawlerBrain, type) {}
+ENGINE_DESCRIBE(FaultyBrain, type) {}
 ENGINE_DESCRIBE(Limb, type) {}
 ENGINE_DESCRIBE(KeenEyes, type) {}
 ENGINE_DESCRIBE(Patrol, type) {}
@@ -129,6 +140,12 @@ protected:
                 {"name": "Behave_Attack", "value": "ATTACK_MELEE_CORE"}]},
             {"name": "ChaserMind", "parentBlueprint": "Mind", "properties": [
                 {"name": "Behave_Move", "value": "MOVE_TO_TARGET"}]},
+            {"name": "Blank"},
+            {"name": "Vacant", "properties": [{"name": "BrainBlueprint", "type": "Blueprint", "value": "Blank"}]},
+            {"name": "LostMind", "properties": [{"name": "BrainClassName", "value": "Nobody"}]},
+            {"name": "Lost", "properties": [{"name": "BrainBlueprint", "type": "Blueprint", "value": "LostMind"}]},
+            {"name": "DoomedMind", "properties": [{"name": "BrainClassName", "value": "FaultyBrain"}]},
+            {"name": "Doomed", "properties": [{"name": "BrainBlueprint", "type": "Blueprint", "value": "DoomedMind"}]},
             {"name": "Idler", "properties": [
                 {"name": "Health", "objectMemberName": "_healthMaxBase", "type": "Float", "value": 400},
                 {"name": "BrainBlueprint", "type": "Blueprint", "value": "Mind"}]},
@@ -438,6 +455,60 @@ TEST_F(ActorTest, TheNearestMemberAndTheAttackersOfATargetAreFoundAmongTheLiving
     squad->RestoreAllMemberHealth();
     EXPECT_EQ(members[1]->_pHealth(), 400);
     EXPECT_EQ(squad->GetNearestSquadMember({4, 0, 0}, -1), id(2)) << "the fallen one has left";
+}
+
+TEST_F(ActorTest, AnActorWithoutAWorkingBrainLivesOnAndLeavesRemainsOnlyWhenItDiesAloud) {
+    AddContent("templates/Wreckable.json", R"({"active": false, "components": {"ActorDataBase": {},
+        "ActorVisualBase": {"_prefabsOnDeath": ["", "Wreck"]}, "ActorMessagesBase": {}, "Walker": {}}})");
+    AddContent("templates/Ghost.json", R"({"active": false, "components":
+        {"ActorDataBase": {"_healthMaxBase": -1}, "ActorVisualBase": {}, "Walker": {}}})");
+    AddContent("templates/Wreck.json", "{}");
+    AddContent("templates/Prop.json", R"({"components": {"ActorDataBase": {}}})");
+    const auto create = [](const std::string& kind, std::string_view blueprint, Vector3 position = {}) {
+        return ActorDataBase::CreateActor(kind, position, DataBlueprints::BlueprintManager::GetBlueprint(blueprint));
+    };
+    const auto countWrecks = [] {
+        return std::ranges::count_if(SceneTree::Roots(),
+                                     [](const auto& root) { return root->Name() == "Wreck(Clone)"; });
+    };
+
+    LogCapture log;
+    EXPECT_EQ(create("Walker", "Blank")->_pBrain(), nullptr);
+    EXPECT_TRUE(log.Lines().empty()) << "no brain was asked for";
+    EXPECT_EQ(create("Walker", "Vacant")->_pBrain(), nullptr);
+    EXPECT_TRUE(log.Has("ActorLogicBase - CreateBrainForActorTypeClass - Brain BP found but no class name defined in "
+                        "it, this actor will have no brain. Brain BP name:Blank"));
+    EXPECT_EQ(create("Walker", "Lost")->_pBrain(), nullptr);
+    EXPECT_TRUE(log.Has("ActorLogicBase - CreateBrainForActorTypeClass - brain class type can not be found: Nobody"));
+    const auto doomed = create("Walker", "Doomed");
+    EXPECT_EQ(doomed->_pBrain(), nullptr);
+    EXPECT_TRUE(log.TookError("BRAIN FAILURE - no mind to speak of"));
+    EXPECT_FALSE(ActorDataBase::CreateActor("", {}, nullptr));
+    const std::size_t ids = ActorDataBase::_pActorIds().size();
+    EXPECT_FALSE(create("Prop", "Blank"));
+    RunFrames(2);
+    EXPECT_EQ(ActorDataBase::_pActorIds().size(), ids) << "a copy without logic is thrown away";
+    doomed->StopAllMovement();
+    EXPECT_FALSE(doomed->_pHasTarget());
+    EXPECT_EQ(doomed->_pAllegiance(), eAllegiance::NEUTRAL);
+
+    const auto wreckable = create("Wreckable", "Blank", {4, 0, 0});
+    wreckable->TakeDamage(60, {}, Axis::UP, -1, false, 0);
+    EXPECT_FLOAT_EQ(wreckable->_pHealthNormalised(), 0.4f);
+    wreckable->TakeDamage(60, {}, Axis::UP, -1, false, 0);
+    wreckable->OnDeath(false, 0, -1);
+    EXPECT_TRUE(wreckable->_pIsDead());
+    EXPECT_EQ(countWrecks(), 1);
+    EXPECT_TRUE(IsNear(SceneTree::Find("Wreck(Clone)")->GetTransform().Position(), Vector3(4, 0, 0)));
+    create("Wreckable", "Blank")->OnDeath(true, 0, -1);
+    EXPECT_EQ(countWrecks(), 1) << "a quiet death leaves nothing behind";
+
+    const auto squad = MakeComponent<Patrol>();
+    const auto ghost = create("Ghost", "Blank");
+    squad->AddMember(ghost);
+    ghost->TakeDamage(1000, {}, Axis::UP, -1, false, 0);
+    EXPECT_TRUE(ghost->_pIsAlive());
+    EXPECT_EQ(squad->damageHeard, 1000);
 }
 
 } // namespace

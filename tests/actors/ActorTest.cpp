@@ -100,6 +100,20 @@ class KeenEyes : public KnowledgeSystem::KnowledgeSystemBase {
     bool ValidateKnowledgeProject(const Knowledge&) override { return true; }
 };
 
+/// Sees ten units far, and forgets what it has not seen for five seconds.
+class Lookout : public KnowledgeSystem::KnowledgeSystemBase {
+    ENGINE_TYPE(Lookout, KnowledgeSystem::KnowledgeSystemBase)
+
+public:
+    Lookout() {
+        _sightRangeSqrd = 100;
+        _memoryTime = 5;
+    }
+
+private:
+    bool ValidateKnowledgeProject(const Knowledge&) override { return true; }
+};
+
 class Patrol : public SquadBase {
     ENGINE_TYPE(Patrol, SquadBase)
 
@@ -122,6 +136,7 @@ ENGINE_DESCRIBE(BrawlerBrain, type) {}
 ENGINE_DESCRIBE(FaultyBrain, type) {}
 ENGINE_DESCRIBE(Limb, type) {}
 ENGINE_DESCRIBE(KeenEyes, type) {}
+ENGINE_DESCRIBE(Lookout, type) {}
 ENGINE_DESCRIBE(Patrol, type) {}
 
 class ActorTest : public testing::Test {
@@ -146,6 +161,10 @@ protected:
             {"name": "Lost", "properties": [{"name": "BrainBlueprint", "type": "Blueprint", "value": "LostMind"}]},
             {"name": "DoomedMind", "properties": [{"name": "BrainClassName", "value": "FaultyBrain"}]},
             {"name": "Doomed", "properties": [{"name": "BrainBlueprint", "type": "Blueprint", "value": "DoomedMind"}]},
+            {"name": "WatcherMind", "parentBlueprint": "Mind", "properties": [
+                {"name": "KnowledgeSystem", "value": "Lookout"}]},
+            {"name": "Watcher", "parentBlueprint": "Idler", "properties": [
+                {"name": "BrainBlueprint", "type": "Blueprint", "value": "WatcherMind"}]},
             {"name": "Idler", "properties": [
                 {"name": "Health", "objectMemberName": "_healthMaxBase", "type": "Float", "value": 400},
                 {"name": "BrainBlueprint", "type": "Blueprint", "value": "Mind"}]},
@@ -509,6 +528,47 @@ TEST_F(ActorTest, AnActorWithoutAWorkingBrainLivesOnAndLeavesRemainsOnlyWhenItDi
     ghost->TakeDamage(1000, {}, Axis::UP, -1, false, 0);
     EXPECT_TRUE(ghost->_pIsAlive());
     EXPECT_EQ(squad->damageHeard, 1000);
+}
+
+TEST_F(ActorTest, AWatcherNoticesOnlyEnemiesInSightAndForgetsWhatItHasNotSeenForAWhile) {
+    const auto watcher = Spawn("Watcher", {}, eAllegiance::ENEMY);
+    const auto intruder = Spawn("Idler", {6, 0, 8});
+    Spawn("Idler", {3, 0, 0}, eAllegiance::ENEMY);
+    Spawn("Idler", {2, 0, 0}, eAllegiance::NEUTRAL);
+    const auto& records = watcher->_pBrain()->_pKnowledgeSys()->_pKnowledgeList();
+    RunSeconds(2);
+    ASSERT_EQ(records.size(), 1u) << "neither a friend nor a neutral";
+    EXPECT_EQ(watcher->_pBrain()->_pIdActorBestTarget(), intruder->_pIdActor());
+    EXPECT_FLOAT_EQ(records[0]._threatValue, 290);
+
+    // Last seen at most 1.5 seconds ago.
+    Place(*intruder, {0, 0, 12});
+    RunSeconds(3);
+    EXPECT_EQ(watcher->_pBrain()->_pIdActorBestTarget(), intruder->_pIdActor()) << "still remembered";
+    RunSeconds(2.1);
+    EXPECT_TRUE(records.empty());
+    EXPECT_EQ(watcher->_pBrain()->_pIdActorBestTarget(), -1);
+
+    Place(*intruder, {0, 0, 9});
+    RunSeconds(1.6);
+    EXPECT_EQ(watcher->_pBrain()->_pIdActorBestTarget(), intruder->_pIdActor()) << "seen again";
+}
+
+TEST(KnowledgeTest, TheGreaterThreatComesFirstThenTouchThenNearnessThenAge) {
+    using KnowledgeSystem::SENSE;
+    std::vector<Knowledge> records{
+        {._idKnowledge = 0, ._threatValue = 280, ._distanceSqrd = 400, ._senseType = SENSE::VISION},
+        {._idKnowledge = 1, ._threatValue = 290, ._distanceSqrd = 100, ._senseType = SENSE::HEARING},
+        {._idKnowledge = 2, ._threatValue = 290, ._distanceSqrd = 100, ._senseType = SENSE::TOUCH},
+        {._idKnowledge = 3, ._threatValue = 290, ._distanceSqrd = 50, ._senseType = SENSE::HEARING},
+        {._idKnowledge = 4, ._threatValue = 290, ._distanceSqrd = 50, ._senseType = SENSE::HEARING}};
+    std::ranges::reverse(records);
+    std::ranges::sort(records);
+    std::vector<int> order;
+    for (const Knowledge& record : records) {
+        order.push_back(record._idKnowledge);
+    }
+    EXPECT_EQ(order, (std::vector{2, 3, 4, 1, 0}));
 }
 
 } // namespace

@@ -571,4 +571,30 @@ TEST(KnowledgeTest, TheGreaterThreatComesFirstThenTouchThenNearnessThenAge) {
     EXPECT_EQ(order, (std::vector{2, 3, 4, 1, 0}));
 }
 
+TEST_F(ActorTest, AWalkMindfulOfDamageOrThreatsEndsAtTheFirstSignOfEither) {
+    const auto walker = Spawn("Idler");
+    auto& wary = Push<BehaveMoveToPosition>(*walker, MOVE_TO_POSIITON);
+    wary._pMoveToPos({0, 0, 50});
+    wary._pFiniahOnDamage(true);
+    RunSeconds(1);
+    ASSERT_FALSE(IsIdle(*walker));
+    walker->TakeDamage(1, {}, Axis::UP, -1, true, 0);
+    RunFrames(2);
+    EXPECT_TRUE(IsIdle(*walker));
+    const Vector3 stop = walker->_pPosition();
+    RunSeconds(1);
+    EXPECT_TRUE(IsNear(walker->_pPosition(), stop)) << "and stands where it was hit";
+
+    auto& watchful = Push<BehaveMoveToPosition>(*walker, MOVE_TO_POSIITON);
+    EXPECT_EQ(&watchful, &wary) << "from the pool, with its old orders forgotten";
+    watchful._pMoveToPos({0, 0, 50});
+    watchful._pFiniahOnThreat(true);
+    walker->TakeDamage(1, {}, Axis::UP, -1, true, 0);
+    RunSeconds(1);
+    ASSERT_FALSE(IsIdle(*walker)) << "damage means nothing to it now";
+    walker->_pBrain()->_pIdActorBestTarget(Spawn("Idler", {5, 0, 5}, eAllegiance::ENEMY)->_pIdActor());
+    RunFrames(2);
+    EXPECT_TRUE(IsIdle(*walker));
+}
+
 } // namespace

@@ -83,3 +83,27 @@ TEST(PathTest, EditingASplineKeepsItsHandlesInStepAndClosesALoop) {
     EXPECT_TRUE(IsNear(spline->GetPoint(0), Vector3(0, 10, 0)));
     EXPECT_TRUE(IsNear(spline->GetVelocity(0), spline->GetControlPoint(1) * 3.0f)) << "a direction, not a place";
 }
+
+TEST(PathTest, RemovingANodeRenumbersTheLinksThatLeadPastIt) {
+    const auto group = MakeComponent<PathNodeGroup>(R"({"_pathNodes": [
+        {"_position": [0, 0, 0], "_isHeadNode": true, "_nodeLinkData": [{"_linkToNodeId": 1}, {"_linkToNodeId": 2}]},
+        {"_position": [5, 0, 0], "_nodeLinkData": [{"_linkToNodeId": 2}]},
+        {"_position": [9, 0, 0], "_isHeadNode": true, "_nodeLinkData": [{"_linkToNodeId": 0}, {"_linkToNodeId": 1}]}]})");
+    EXPECT_EQ(group->GetHeadNode(), group->GetNode(2)) << "the last one flagged";
+    EXPECT_EQ(group->GetNearestNode({6, 0, 1}), group->GetNode(1));
+    EXPECT_EQ(&group->MakeLink(0, 2), &group->GetNode(0)->_nodeLinkData[1]) << "a link is made once";
+
+    group->RemoveNode(1);
+    ASSERT_EQ(group->_pNodeCount(), 2);
+    const PathNode& first = *group->GetNode(0);
+    const PathNode& last = *group->GetNode(1);
+    ASSERT_EQ(first.GetLinkCount(), 1);
+    EXPECT_EQ(first.GetNextNode(), &last);
+    ASSERT_EQ(last.GetLinkCount(), 1);
+    EXPECT_EQ(last.GetNextNode(), &first);
+
+    group->SetHeadNode(0);
+    EXPECT_TRUE(first._isHeadNode);
+    EXPECT_FALSE(last._isHeadNode);
+    EXPECT_TRUE(group->HasHeadNode());
+}

@@ -1,8 +1,10 @@
+#include "engine/core/Strings.h"
 #include "engine/storage/Store.h"
 #include "engine/web/Reachability.h"
 #include "foundation/singletons/Facades.h"
 #include "services/development/BraskoKestrowDummy.h"
 #include "services/development/BraskoKestrowDummyOverlay.h"
+#include "services/development/ProjectDummySocialPlatform.h"
 #include "support/TestKit.h"
 #include "ui/ScreenKit.h"
 #include "ui/text/LocalisationFacade.h"
@@ -148,6 +150,29 @@ TEST_F(DummyBackendTest, AnAbGroupIsDrawnOnceAndKeptUnlessADebugGroupIsSet) {
     dummy->SetAbTestGroup("");
     EXPECT_FALSE(Store::HasKey("BKDY_AbTestGroup"));
     EXPECT_EQ(groups.size(), 4u) << "forgetting announces nothing";
+}
+
+TEST(DummySocialPlatformTest, TheMadeUpLeaderboardStepsAThousandPerRowAroundThePlayer) {
+    const auto platform = MakeComponent<ProjectDummySocialPlatform>(R"({"_userName": "Vesna"})");
+    platform->_pUserScore(2500);
+    for (int draw = 0; draw < 5; ++draw) {
+        const std::vector<std::string> lines = Strings::Split(platform->GetLeaderboardText(), '\n');
+        ASSERT_EQ(lines.size(), 12u) << "a heading, ten rows and the end of the last";
+        EXPECT_EQ(lines[0], "Leaderboard:");
+        const auto player =
+            std::ranges::find_if(lines, [](const std::string& line) { return line.starts_with("Vesna: "); });
+        ASSERT_NE(player, lines.end());
+        const int playerRow = static_cast<int>(player - lines.begin()) - 1;
+        for (int row = 0; row < ProjectDummySocialPlatform::LEADERBOARD_SIZE; ++row) {
+            const std::string& line = lines.at(row + 1);
+            const std::string score = std::to_string(std::max(0, 2500 + (playerRow - row) * 1000));
+            EXPECT_TRUE(line.ends_with(": " + score)) << line;
+            const std::string name = line.substr(0, line.find(": "));
+            EXPECT_TRUE(row == playerRow || (!name.empty() && name.size() <= 4 &&
+                                             name.find_first_not_of("0123456789ABCDEF") == std::string::npos))
+                << name;
+        }
+    }
 }
 
 } // namespace

@@ -71,7 +71,7 @@ private:
         BrainActorBase::UpdateAttacks();
     }
 
-    /// Three blows, one of which is kept back for a special attack.
+    /// Three blows, of which the random draw never picks the last.
     class Fists : public BehaveAttackMeleeCore {
     public:
         Fists() { _numMeleeAttacks = 3; }

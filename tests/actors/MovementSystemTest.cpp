@@ -1,5 +1,8 @@
 #include "actors/core/ActorVisualBase.h"
 #include "actors/movement/MovementSystemBase.h"
+#include "engine/animation/Animator.h"
+#include "shell/sound/SoundFacade.h"
+#include "shell/state/GameStateController.h"
 #include "support/TestKit.h"
 
 using namespace BraskoActor;
@@ -65,6 +68,46 @@ TEST(MovementSystemTest, AChainPlaysOutBeforeQueuedMovesStartByPriority) {
     EXPECT_TRUE(log.Has("no chain antry"));
     EXPECT_FALSE(moves.PlayMove(BROKEN, false, false, {}));
     EXPECT_TRUE(log.Has("not present in dictionary"));
+}
+
+TEST(MovementSystemTest, TheAnimatorRunsOnlyInPlayAndAnswersForItsStatesAndBlends) {
+    const auto actor = MakeObject(R"({"components":
+        {"ActorDataBase": {"_moveSystType": "Fencer"}, "ActorVisualBase": {}, "ActorLogicBase": {}},
+        "children": [{"components": {"Animator": {"graph": {
+            "states": {"Idle": {}, "Swing": {"clip": {"tracks": {"Transform.scale": [[0, 1], [2, 1]]}}}},
+            "transitions": [{"from": "Idle", "to": "Swing", "when": "Swing", "fade": 0.5}]}}}}]})");
+    const MovementSystemBase& moves = *actor->GetComponent<ActorVisualBase>()->_pMovementSystem();
+    const Ref<Animator> animator = actor->GetComponentInChildren<Animator>();
+    ASSERT_EQ(moves._pAnimatorOwner(), animator.Get());
+    const int idle = Animator::Hash("Base.Idle");
+    const int swing = Animator::Hash("Base.Swing");
+
+    RunFrames(2);
+    EXPECT_FALSE(animator->IsEnabled()) << "outside a run";
+    SoundFacade::_pInstance()->Initialise();
+    GameStateController::SetGameState(GameStateController::eGameState::PLAYING);
+    RunFrames(2);
+    ASSERT_TRUE(animator->IsEnabled());
+    EXPECT_TRUE(moves.IsInAnimatorState(idle, 0));
+    EXPECT_TRUE(moves.IsBlendingIntoOrInAnimatorState(idle, 0));
+    EXPECT_FALSE(moves.IsInAnimatorState(idle, 1)) << "there is no second layer";
+    EXPECT_FALSE(moves.IsBlendingIntoOrInAnimatorState(idle, -1));
+
+    animator->SetTrigger("Swing");
+    RunSeconds(0.2);
+    EXPECT_TRUE(moves.IsInAnimatorState(idle, 0));
+    EXPECT_TRUE(moves.IsBlendingOutOfState(idle, 0));
+    EXPECT_TRUE(moves.IsBlendingIntoState(swing, 0));
+    EXPECT_FALSE(moves.IsBlendingOutOfState(swing, 0));
+    EXPECT_TRUE(moves.IsBlendingIntoOrInAnimatorState(swing, 0));
+    EXPECT_FALSE(moves.IsBlendingIntoOrInAnimatorState(idle, 0));
+
+    RunSeconds(1);
+    EXPECT_TRUE(moves.IsInAnimatorState(swing, 0));
+    EXPECT_FALSE(moves.IsBlendingIntoState(swing, 0));
+    EXPECT_TRUE(moves.IsBlendingIntoOrInAnimatorState(swing, 0));
+    EXPECT_NEAR(moves.GetCurrentStateNormalisedTime(0), 0.6f, 0.05f);
+    EXPECT_EQ(moves.GetCurrentStateNormalisedTime(1), 0);
 }
 
 } // namespace

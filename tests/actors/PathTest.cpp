@@ -41,3 +41,69 @@ TEST(PathTest, LinksAreChosenInTheWorldAndDoNotLeadBack) {
     EXPECT_EQ(right->GetRandomNextNodeWithLink(false, middle, link), nullptr);
     EXPECT_EQ(link, nullptr);
 }
+
+TEST(PathTest, EditingASplineKeepsItsHandlesInStepAndClosesALoop) {
+    using enum PathSpline::ePointControlMode;
+    const auto spline = MakeComponent<PathSpline>();
+    spline->Reset();
+    spline->AddCurve();
+    ASSERT_EQ(spline->_pControlPointCount(), 7);
+    EXPECT_TRUE(IsNear(spline->GetControlPoint(6), Vector3(7, 0, 0)));
+    EXPECT_EQ(spline->GetControlPointMode(4), FREE);
+
+    spline->SetControlPointMode(3, MIRRORED);
+    spline->SetControlPoint(2, {3, 1, 0});
+    EXPECT_TRUE(IsNear(spline->GetControlPoint(4), Vector3(5, -1, 0))) << "the far handle mirrors the near one";
+    spline->SetControlPoint(4, {6, -2, 0});
+    EXPECT_TRUE(IsNear(spline->GetControlPoint(2), Vector3(2, 2, 0)));
+
+    spline->SetControlPointMode(2, ALIGNED);
+    spline->SetControlPoint(2, {3, 0, 0});
+    EXPECT_TRUE(IsNear(spline->GetControlPoint(4), Vector3(4 + std::sqrt(8.0f), 0, 0))) << "in line, as far as before";
+    spline->SetControlPoint(3, {4, 0, 5});
+    EXPECT_TRUE(IsNear(spline->GetControlPoint(2), Vector3(3, 0, 5))) << "an end takes its handles along";
+    EXPECT_TRUE(IsNear(spline->GetControlPoint(4), Vector3(4 + std::sqrt(8.0f), 0, 5)));
+
+    spline->SetControlPointMode(0, MIRRORED);
+    EXPECT_TRUE(IsNear(spline->GetControlPoint(1), Vector3(2, 0, 0))) << "an open spline's ends are free";
+    spline->SetControlPoint(0, {1, 0, -1});
+    EXPECT_TRUE(IsNear(spline->GetControlPoint(1), Vector3(2, 0, -1)));
+    EXPECT_TRUE(IsNear(spline->GetControlPoint(6), Vector3(7, 0, 0)));
+
+    spline->_pLoop(true);
+    EXPECT_TRUE(IsNear(spline->GetControlPoint(6), Vector3(1, 0, -1)));
+    EXPECT_EQ(spline->GetControlPointMode(6), MIRRORED);
+    EXPECT_TRUE(IsNear(spline->GetPoint(1), spline->GetPoint(0)));
+    spline->SetControlPoint(6, {0, 0, 0});
+    EXPECT_TRUE(IsNear(spline->GetControlPoint(0), Vector3(0)));
+    EXPECT_TRUE(IsNear(spline->GetControlPoint(5), Vector3(5, 0, 1)));
+    EXPECT_TRUE(IsNear(spline->GetControlPoint(1), -spline->GetControlPoint(5))) << "mirrored across the seam";
+
+    spline->GetTransform().SetPosition({0, 10, 0});
+    EXPECT_TRUE(IsNear(spline->GetPoint(0), Vector3(0, 10, 0)));
+    EXPECT_TRUE(IsNear(spline->GetVelocity(0), spline->GetControlPoint(1) * 3.0f)) << "a direction, not a place";
+}
+
+TEST(PathTest, RemovingANodeRenumbersTheLinksThatLeadPastIt) {
+    const auto group = MakeComponent<PathNodeGroup>(R"({"_pathNodes": [
+        {"_position": [0, 0, 0], "_isHeadNode": true, "_nodeLinkData": [{"_linkToNodeId": 1}, {"_linkToNodeId": 2}]},
+        {"_position": [5, 0, 0], "_nodeLinkData": [{"_linkToNodeId": 2}]},
+        {"_position": [9, 0, 0], "_isHeadNode": true, "_nodeLinkData": [{"_linkToNodeId": 0}, {"_linkToNodeId": 1}]}]})");
+    EXPECT_EQ(group->GetHeadNode(), group->GetNode(2)) << "the last one flagged";
+    EXPECT_EQ(group->GetNearestNode({6, 0, 1}), group->GetNode(1));
+    EXPECT_EQ(&group->MakeLink(0, 2), &group->GetNode(0)->_nodeLinkData[1]) << "a link is made once";
+
+    group->RemoveNode(1);
+    ASSERT_EQ(group->_pNodeCount(), 2);
+    const PathNode& first = *group->GetNode(0);
+    const PathNode& last = *group->GetNode(1);
+    ASSERT_EQ(first.GetLinkCount(), 1);
+    EXPECT_EQ(first.GetNextNode(), &last);
+    ASSERT_EQ(last.GetLinkCount(), 1);
+    EXPECT_EQ(last.GetNextNode(), &first);
+
+    group->SetHeadNode(0);
+    EXPECT_TRUE(first._isHeadNode);
+    EXPECT_FALSE(last._isHeadNode);
+    EXPECT_TRUE(group->HasHeadNode());
+}

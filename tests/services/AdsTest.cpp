@@ -170,6 +170,44 @@ TEST(AdControllerTest, ALateCompletionCountsUntilTheNextShow) {
     EXPECT_EQ(completions, 1);
 }
 
+TEST(AdControllerTest, AFailedLoadAnswersEveryWaitingRequestAndForgetsThem) {
+    InterstitialAdController controller;
+    controller._pPrepareAd = [] {};
+    controller._pAdReady = [] { return false; };
+    int shows = 0;
+    controller._pShowAd = [&] { ++shows; };
+    std::array<int, 2> errors{};
+    controller.ShowAd({}, {}, [&] { ++errors[0]; });
+    controller.ShowAd({}, {}, [&] { ++errors[1]; });
+    controller.OnAdError();
+    EXPECT_EQ(errors, (std::array{1, 1}));
+    EXPECT_EQ(controller._pState(), EAdState::NOT_READY);
+    controller.OnAdReady();
+    EXPECT_EQ(controller._pState(), EAdState::READY);
+    EXPECT_EQ(shows, 0) << "nobody waits any longer";
+}
+
+TEST(AdControllerTest, ABannerHiddenBeforeItIsShownGoesAsSoonAsItAppears) {
+    BannerAdController banner;
+    banner._pPrepareAd = [] {};
+    banner._pShowAd = [] {};
+    banner._pAdReady = [] { return true; };
+    int hides = 0;
+    banner._pHideBanner = [&] { ++hides; };
+    std::string calls;
+    banner.ShowAd([&] { calls += "shown "; }, {}, {});
+    banner.HideBanner();
+    EXPECT_EQ(banner._pState(), EAdState::PREPARING) << "there is nothing to hide yet";
+    banner.OnAdReady();
+    EXPECT_EQ(banner._pState(), EAdState::SHOW_REQUESTED);
+    banner.HideBanner();
+    EXPECT_EQ(hides, 0);
+    banner.OnAdShown();
+    EXPECT_EQ(calls, "shown ");
+    EXPECT_EQ(hides, 1);
+    EXPECT_EQ(banner._pState(), EAdState::READY);
+}
+
 TEST(FakeAdsTest, AVideoEndsEvenWithoutTheProgram) {
     MakeComponent<FakeAdsInEditor>();
     std::string calls;

@@ -240,6 +240,11 @@ void ScreenLayer_MainMenu::Settings_OnClick() {
     if (Screen_Main::_pIsStartingRun() || FrontEnd::IsShowing(settings)) {
         return;
     }
+    // A screen that is still arriving may begin a tutorial when it lands, which would then lie under the settings and
+    // lead into a run with them open.
+    if (Facades<ScreenFacade>::Instance()->_pMainScreenFlow()->_pIsTransitioning()) {
+        return;
+    }
     GameStateController::SetGameState(eGameState::SETTINGS);
     if (settings) {
         ShowPopupOverlay(settings);

@@ -4,6 +4,7 @@
 #include "inrun_ui/Interstitial.h"
 #include "inrun_ui/results/Screen_Revive.h"
 #include "meta/economy/CurrencyManager.h"
+#include "meta/missions/MetaMissionManager.h"
 #include "run/heroine/Player.h"
 
 namespace {
@@ -17,6 +18,8 @@ Screen_Revive& Die() {
 
 TEST(Screen_Revive, GemRevivesGrowDearerAndRunOut) {
     BootIntoRun();
+    // Four deaths take her further than the first mission, whose goal would end the run.
+    MetaMissionManager::_pActiveMission()->_pCountTarget(1000);
     CurrencyManager::_pGems(100);
     for (const int gemsLeft : {95, 85, 65}) {
         Die().PurchaseWithGems_OnClick();

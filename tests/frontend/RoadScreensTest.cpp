@@ -81,4 +81,30 @@ TEST(TrophyRoadScreen, PutsAnUnearnedDisplayedXpBackOnlyAtTheFirstLoad) {
     EXPECT_EQ(road._pXPScore(), UNEARNED_XP);
 }
 
+TEST(TrophyRoadScreen, LeavingWhileAnItemCompletesNeitherLosesNorRepeatsItsReward) {
+    Store::SetInt("SMPXLV", 1);
+    Store::SetInt("SMPX", 100);
+    Store::SetInt("FTUE_Shop", 1);
+    BootToHeadquarters();
+    GameStateController::SetGameState(eGameState::TROPHY_ROAD);
+    const Screen_TrophyRoad& road = *Screen_TrophyRoad::_pInstance();
+    const Ref<RewardDefinition> first = MetaTrophyRoadManager::GetRewardItemForXP(0);
+    ASSERT_EQ(first->_pFeatureType(), MetaFeatureManager::EFeatureType::SHOP);
+    const auto firstEnd = static_cast<float>(first->_pTRRequiredXP());
+    ASSERT_TRUE(RunUntil([&] { return road._pXPScore() == firstEnd; }));
+
+    // Were the game killed now, the item would be rewarded at the next visit.
+    GameStateController::SetGameState(eGameState::HQ);
+    EXPECT_LT(Store::GetFloat(Screen_TrophyRoad::PLAYERPREF_XP), firstEnd);
+
+    RunSeconds(1);
+    EXPECT_TRUE(MetaFeatureManager::IsFeatureUnlocked(MetaFeatureManager::EFeatureType::SHOP));
+    EXPECT_EQ(Store::GetFloat(Screen_TrophyRoad::PLAYERPREF_XP), firstEnd);
+    const int coins = CurrencyManager::_pCoins();
+    GameStateController::SetGameState(eGameState::TROPHY_ROAD);
+    RunSeconds(1);
+    EXPECT_EQ(CurrencyManager::_pCoins(), coins);
+    EXPECT_EQ(road._pXPScore(), firstEnd);
+}
+
 } // namespace

@@ -1,8 +1,8 @@
 #include "frontend/daily_missions/Screen_DailyMissions.h"
 
 #include "engine/animation/ClipPlayer.h"
-#include "engine/core/Strings.h"
 #include "engine/particles/ParticleSystem.h"
+#include "frontend/FrontEnd.h"
 #include "frontend/Placement.h"
 #include "frontend/daily_missions/DailyMissionSlot.h"
 #include "frontend/layers/ScreenLayer_Currency.h"
@@ -11,7 +11,7 @@
 #include "meta/missions/MetaMissionManager.h"
 #include "meta/rewards/RewardManager.h"
 #include "shell/internet/InternetTime.h"
-#include "ui/text/LocalisationFacade.h"
+#include "ui/text/Localise.h"
 #include "ui/widgets/layout/AspectRatioChecker.h"
 
 namespace {
@@ -119,7 +119,7 @@ void Screen_DailyMissions::RefreshDailyMissionReward() {
     }
     const std::string name = reward->_pRewardNameNode();
     const std::string amount = std::to_string(reward->_pRewardItemAmount());
-    const bool isNameFirst = Strings::Contains(Strings::ToLower(LocalisationFacade::Instance().language()), "ru");
+    const bool isNameFirst = FrontEnd::LanguageContains("ru");
     const std::string prize = isNameFirst ? name + " " + amount : amount + " " + name;
     _prizeText->SetText(prize);
     _prizeText_CanClaim->SetText(prize);

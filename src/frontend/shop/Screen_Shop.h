@@ -71,8 +71,8 @@ private:
     Ref<MenuPanelHolder> _shopPanel;
     Ref<BoostInfoPopUp> _boostInfoPanel;
     Ref<SceneObject> _powerUpTabLock;
-    Color _lockedBtnBGColour{30 / 255.0f, 2 / 255.0f, 67 / 255.0f, 170 / 255.0f};
-    Color _lockedBtnIconColour{30 / 255.0f, 2 / 255.0f, 67 / 255.0f, 80 / 255.0f};
+    Color _lockedBtnBGColour = Color::FromBytes(30, 2, 67, 170);
+    Color _lockedBtnIconColour = Color::FromBytes(30, 2, 67, 80);
     Color _unlockedBtnColour = Colors::WHITE;
 
     PurchaseCost::ButtonSprites _purchaseButtonSprites;

@@ -3,6 +3,8 @@
 #include "meta/roads/MetaTrophyRoadManager.h"
 #include "meta/roads/TrophyRoadManager.h"
 
+#include <set>
+
 namespace {
 
 using Road = MetaTrophyRoadManager;
@@ -73,6 +75,27 @@ TEST(Rewards, DrawsFollowTheWeightsAndPassOverWhatIsUsedUp) {
     EXPECT_EQ(drawn.size(), 2u);
     EXPECT_NEAR(drawn["A"], 3000, 120);
     EXPECT_FALSE(rewards->ChooseReward(Resources::Load<RewardSet>("Spent")));
+}
+
+TEST(Rewards, ADrawPassesOverTokensAndWeaponsThatWouldGiveNothing) {
+    AddReward("Coins", R"("_itemType": "COIN")");
+    AddReward("OwnTokens", R"("_itemType": "TOKEN", "_kyrelType": "ZARVEL")");
+    AddReward("LockedTokens", R"("_itemType": "TOKEN", "_kyrelType": "HESMER")");
+    AddReward("TopGun", R"("_itemType": "WEAPON", "_weaponType": "PISTOL_1")");
+    AddRecord("Case", "RewardSet",
+              R"("_rewards": ["Rewards/OwnTokens", "Rewards/TopGun", "Rewards/LockedTokens", "Rewards/Coins"],
+                 "_relativeChances": [50, 50, 1, 1])");
+    StartMetaGame();
+    const Ref<MetaWeapon> pistol = MetaWeaponManager::GetWeaponFromType(MetaWeapon::eType::PISTOL_1);
+    while (pistol->_pCanUpgrade()) {
+        pistol->Upgrade({});
+    }
+
+    std::set<std::string> drawn;
+    for (int i = 0; i < 400; ++i) {
+        drawn.insert(RewardManager::_pInstance()->ChooseReward(Resources::Load<RewardSet>("Case"))->_pRewardId());
+    }
+    EXPECT_EQ(drawn, (std::set<std::string>{"LockedTokens", "Coins"}));
 }
 
 TEST(Rewards, OfTwoRecordsWithOneIdOrKindTheFirstIsKept) {

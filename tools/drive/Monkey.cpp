@@ -29,7 +29,7 @@ bool Monkey(const DriveOptions& options, double minutes, const std::filesystem::
         const auto ending = random.Value() < 0.5f ? VirtualDevice::eEnding::KILL : VirtualDevice::eEnding::QUIT;
         ++lives;
         const bool hasPassed = device.RunLife([&](Driver& driver) {
-            // A briefcase may hold a weapon that is at its top level already; the game reports that and goes on.
+            // The trophy road may give a weapon that is at its top level already; the game reports that and goes on.
             driver.AllowError("Weapon can not be upgraded");
             RandomPlayer(driver, seed).Play(seconds);
             return ending;

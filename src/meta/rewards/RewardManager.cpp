@@ -68,6 +68,22 @@ bool GiveWeapon(const RewardDefinition& reward, const PurchaseCost& rewardCost) 
     return true;
 }
 
+/// Tokens for a heroine who is already recruited, or a weapon at its top level, would be drawn and then give nothing.
+bool WouldGiveSomething(const RewardDefinition& reward) {
+    switch (reward._pRewardItemType()) {
+    case Rewards::ERewardItemType::TOKEN: {
+        const Ref<MetaKyrel> kyrel = MetaKyrelManager::GetKyrelFromType(reward._pKyrelType());
+        return kyrel && kyrel->_pIsLocked();
+    }
+    case Rewards::ERewardItemType::WEAPON: {
+        const Ref<MetaWeapon> weapon = MetaWeaponManager::GetWeaponFromType(reward._pWeaponType());
+        return weapon && (weapon->_pIsLocked() || weapon->_pCanUpgrade());
+    }
+    default:
+        return true;
+    }
+}
+
 } // namespace
 
 ENGINE_DESCRIBE(RewardManager, type) {}
@@ -159,7 +175,7 @@ Ref<RewardDefinition> RewardManager::ChooseReward(Ref<RewardSet> rewardSet) cons
     std::vector<int> eligible;
     float sum = 0;
     for (int i = 0; i < std::ssize(rewards); ++i) {
-        if (rewards[i] && !IsUsedUp(rewards[i])) {
+        if (rewards[i] && !IsUsedUp(rewards[i]) && WouldGiveSomething(*rewards[i])) {
             eligible.push_back(i);
             sum += rewardSet->GetRelativeChance(i);
         }

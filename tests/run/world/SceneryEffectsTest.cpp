@@ -5,6 +5,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/resources/Scenes.h"
+#include "foundation/GlobalDefines.h"
 #include "foundation/reflection/ReflectionExtensions.h"
 #include "meta/missions/MetaMissionManager.h"
 #include "run/ArenaTestKit.h"
@@ -65,6 +66,26 @@ TEST(PoliceCarFX, SoundsItsSirenWhileTheHeroineIsWithinThirty) {
     car->SetActive(true);
     RunFrames();
     EXPECT_TRUE(IsSirenSounding());
+}
+
+TEST(PoliceCarFX, SoundsAgainAfterARevivesSilenceAndStopsNoOtherSound) {
+    BootIntoArena();
+    const Ref<SceneObject> car = PlaceInArena(POLICE_CAR, {10, 0, 0});
+    RunFrames();
+    ASSERT_TRUE(IsSirenSounding());
+    // As the run's revive does.
+    SoundFacade::_pInstance()->StopAllLoopingAudio();
+    RunFrames(2);
+    EXPECT_TRUE(IsSirenSounding());
+
+    SoundFacade::_pInstance()->StopAllLoopingAudio();
+    RunFrames();
+    const Ref<AudioSource> engine =
+        SoundFacade::_pInstance()->PlayLoopingSFX(GlobalDefines::SOUNDGROUP_CAR_MOVING, car->GetTransform());
+    car->GetTransform().Move({30, 0, 0});
+    RunFrames(2);
+    EXPECT_FALSE(IsSirenSounding());
+    EXPECT_TRUE(engine->IsPlaying());
 }
 
 TEST(PoliceCarFX, AlternatesItsLightsEveryHalfTurnOfTheFlares) {

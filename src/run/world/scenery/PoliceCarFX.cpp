@@ -32,12 +32,21 @@ void PoliceCarFX::OnDisable() {
 }
 
 void PoliceCarFX::UpdateSiren() {
+    if (_audioSource && !IsSirenSounding()) {
+        // Someone else stopped it, and its player may carry another sound by now: it is not ours to stop.
+        _audioSource = nullptr;
+    }
     const float distance = std::abs(GetTransform().Position().x - Player::_pInstance()->_pPosition3D().x);
     if (distance < SIREN_AUDIO_RANGE && !_audioSource) {
         _audioSource = SoundFacade::_pInstance()->PlayLoopingSFX(GlobalDefines::SOUNDGROUP_POPO_SIREN, GetTransform());
+        _sirenClip = _audioSource ? _audioSource->clip : nullptr;
     } else if (distance > SIREN_AUDIO_RANGE) {
         StopSiren();
     }
+}
+
+bool PoliceCarFX::IsSirenSounding() const {
+    return _audioSource->IsPlaying() && _audioSource->clip == _sirenClip;
 }
 
 void PoliceCarFX::StopSiren() {

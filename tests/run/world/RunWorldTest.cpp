@@ -23,29 +23,36 @@
 #include "shell/startup/RunFromMain.h"
 #include "shell/state/GameStateController.h"
 
+#include <map>
 #include <set>
 
 namespace {
 
-/// The real scene, with a level of two flat sections, A and B, that are 32 wide and hold the given things.
-void OpenLevel(std::string_view things = "", std::string_view styleFields = R"("_nextStyles": ["."])") {
+/// The real scene, with the given level, whose sections copy "Flat": a street 32 wide that holds the given things.
+void OpenLevelOf(std::string_view level, std::string_view things = "") {
     AddContent("templates/Flat.json", fmt::format(R"({{"use": "Kit/Section", "set": {{"LevelSection._width": 32,
         "CameraPath/WaypointPath.waypoints": [[0, 7.5, 0], [32, 7.5, 0]],
         "HeliPath/WaypointPath.waypoints": [[0, 12, 0], [32, 12, 0]]}}, "children": [{}
         {{"use": "Kit/Street16", "position": [0, 6, -1]}}, {{"use": "Kit/Street16", "position": [16, 6, -1]}},
         {{"use": "Kit/RevivePoint", "position": [3, 6.5, 0]}}]}})",
                                                   things));
-    AddContent("templates/Levels/Easy.json", fmt::format(R"({{"components": {{"LevelController": {{}}}},
-        "set": {{"LevelController._FTUEStartStyle": "Style"}}, "children": [{{"name": "Style",
-        "components": {{"LevelSectionStyle": {{"_isStartStyle": true, {}}}}},
-        "children": [{{"name": "A", "use": "Flat"}}, {{"name": "B", "use": "Flat"}}]}}]}})",
-                                                         styleFields));
+    AddContent("templates/Levels/Easy.json", level);
     Store::SetInt("IsGameFTUEComplete", 1);
     StartMetaGame();
     MakeComponent<BraskoEngine::RunFromMain>();
     SoundFacade::_pInstance()->Initialise();
     Scenes::Load("World_City_Day");
     RunFrames(3);
+}
+
+/// The same, with a level of one style of two flat sections, A and B.
+void OpenLevel(std::string_view things = "", std::string_view styleFields = R"("_nextStyles": ["."])") {
+    OpenLevelOf(fmt::format(R"({{"components": {{"LevelController": {{}}}},
+        "set": {{"LevelController._FTUEStartStyle": "Style"}}, "children": [{{"name": "Style",
+        "components": {{"LevelSectionStyle": {{"_isStartStyle": true, {}}}}},
+        "children": [{{"name": "A", "use": "Flat"}}, {{"name": "B", "use": "Flat"}}]}}]}})",
+                            styleFields),
+                things);
 }
 
 void PlaceHeroine(float x) {
@@ -95,6 +102,31 @@ TEST(LevelStreaming, LeavesNoHoleWhenAStyleHasNoSuccessor) {
     RunTo(70);
     EXPECT_TRUE(log.TookError("RandomNextStyle() - Chance error. Style: Style"));
     EXPECT_TRUE(Player::_pInstance()->_pIsAlive());
+}
+
+TEST(LevelStreaming, SuppliesEachStyleForItsCountAndThenTakesTheNext) {
+    OpenLevelOf(R"({"components": {"LevelController": {}}, "set": {"LevelController._FTUEStartStyle": "Single"},
+        "children": [
+            {"name": "Single", "components": {"LevelSectionStyle": {"_nextStyles": ["../Pair"]}},
+             "children": [{"use": "Flat"}]},
+            {"name": "Pair",
+             "components": {"LevelSectionStyle": {"_isStartStyle": true, "_countRange": [2, 2], "_nextStyles": ["../Single"]}},
+             "children": [{"use": "Flat"}]}]})");
+    std::map<int, char> styles;
+    GameStateController::SetGameState(GameStateController::eGameState::PLAYING);
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            for (const Ref<LevelSection>& section : LevelController::_pInstance()->_pActiveLevelSections()) {
+                styles[section->_pActiveSectionIndex()] = section->_pStyleName().front();
+            }
+            return styles.size() >= 9;
+        },
+        60));
+    std::string order;
+    for (const auto& [index, style] : styles) {
+        order += style;
+    }
+    EXPECT_EQ(order.substr(0, 9), "PPSPPSPPS");
 }
 
 TEST(LevelController, AnswersForFloorsLanesAndRevivePoints) {

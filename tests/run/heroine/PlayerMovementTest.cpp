@@ -40,6 +40,14 @@ protected:
     float _streetLevel = 0;
 };
 
+/// A floor in her lane that rises this much above the street, starting this far ahead of her.
+void PlaceStep(float height, float ahead) {
+    PlaceInArena(fmt::format(R"({{"layer": "RunnableSurface", "components": {{"LevelRunnableSurface": {{}},
+                     "BoxCollider": {{"size": [4, {0}, 2], "centre": [2, {1}, 1]}}}}}})",
+                             height, -height / 2),
+                 {ahead, height - Player::RADIUS, -1});
+}
+
 } // namespace
 
 // The sections are laid out for this speed and these heights.
@@ -71,6 +79,19 @@ TEST_F(PlayerMovementTest, ChangesLaneForALedgeOnlyByJumping) {
     RunSeconds(0.8);
     EXPECT_EQ(HerLane(), 1);
     EXPECT_NEAR(HerHeight(), 2, 0.01f);
+}
+
+// At full speed she climbs 7 × 0.02 for her run, 0.05 of tolerance and 0.02 for a step of gravity in one step. The
+// floor query rounds an edge by her radius, so a higher step may still be climbed in bits, up to about 0.7.
+TEST_F(PlayerMovementTest, RunsUpAStepOfAFifthButNotOneOfThreeQuarters) {
+    PlaceStep(0.2f, 2);
+    RunSeconds(0.5);
+    EXPECT_TRUE(Heroine()._pIsAlive());
+    EXPECT_NEAR(HerHeight(), 0.2f, 0.01f);
+
+    PlaceStep(0.75f, 2);
+    RunSeconds(0.5);
+    EXPECT_EQ(Heroine()._pDeathReason(), eDeathReason::OBSTACLE);
 }
 
 TEST_F(PlayerMovementTest, ABouncerThrowsHerHigherThanAnyJumpAndLeavesHerOne) {

@@ -33,7 +33,7 @@ void PoliceCarFX::OnDisable() {
 
 void PoliceCarFX::UpdateSiren() {
     if (_audioSource && !IsSirenSounding()) {
-        // Someone else stopped it, and its player may carry another sound by now: it is not ours to stop.
+        // Someone else stopped it, and its player may carry another sound by now.
         _audioSource = nullptr;
     }
     const float distance = std::abs(GetTransform().Position().x - Player::_pInstance()->_pPosition3D().x);
@@ -50,9 +50,10 @@ bool PoliceCarFX::IsSirenSounding() const {
 }
 
 void PoliceCarFX::StopSiren() {
-    if (const Ref<AudioSource> siren = std::exchange(_audioSource, nullptr); siren && SoundFacade::_pInstance()) {
-        SoundFacade::_pInstance()->StopLoopingAudioByAudioSource(siren);
+    if (_audioSource && IsSirenSounding() && SoundFacade::_pInstance()) {
+        SoundFacade::_pInstance()->StopLoopingAudioByAudioSource(_audioSource);
     }
+    _audioSource = nullptr;
 }
 
 void PoliceCarFX::UpdateLights() {

@@ -1,7 +1,6 @@
 #include "run/world/scenery/SceneryEffects.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Strings.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/resources/Scenes.h"
@@ -122,9 +121,13 @@ TEST(WhiteLightCone, ShinesOnlyAtNightAndNotOnAWeakDeviceThatSparesIt) {
 }
 
 TEST(WhiteLightCone, GoesByTheScenesNameInASceneOpenedOnItsOwn) {
-    ASSERT_EQ(Strings::ToLower(Scenes::ActiveName()).find("night"), std::string::npos);
+    ASSERT_TRUE(Scenes::Load("Empty"));
     EXPECT_FALSE(DoesConeShine("{}"));
     EXPECT_TRUE(DoesConeShine(R"({"_isAlwaysOn": true})"));
+
+    AddContent("scenes/Street_NIGHT.json", R"({"objects": []})");
+    ASSERT_TRUE(Scenes::Load("Street_NIGHT"));
+    EXPECT_TRUE(DoesConeShine("{}"));
 }
 
 TEST(RandomAnimationStartTime, StartsEachPropsIdleAtAPhaseOfItsOwn) {

@@ -1,9 +1,14 @@
 #include "run/heroine/effects/KyrelEffectsController.h"
 
+#include "engine/particles/ParticleSystem.h"
 #include "foundation/reflection/ReflectionExtensions.h"
+#include "meta/heroines/MetaKyrelManager.h"
 #include "meta/powerups/MetaPowerUpManager.h"
 #include "run/ArenaTestKit.h"
+#include "run/heroine/PlayerVisual.h"
 #include "run/heroine/effects/ShieldDrone.h"
+
+#include <set>
 
 TEST(KyrelEffectsControllerTest, AShockwaveMovesWithTheWorld) {
     BootIntoArena();
@@ -54,4 +59,49 @@ TEST(KyrelEffectsControllerTest, AShieldDroneComesForTheTimedArmourHoversAndFlie
     Heroine().Reset(Heroine()._pPosition3D());
     EXPECT_TRUE(RunUntil([&] { return !drone->Owner().IsActiveSelf(); }, 5));
     EXPECT_EQ(drone->_pState(), ShieldDrone::eState::OFF);
+}
+
+TEST(KyrelEffectsControllerTest, AParticleShieldGrowsWhileSheHoldsAOneHitArmourAndShrinksAwayAfter) {
+    BootIntoArena();
+    const Ref<SceneObject> shield = Heroine().Owner().Find("**/Shield");
+    const SceneObject& bubble = *shield->Find("Bubble");
+    ASSERT_FALSE(bubble.IsActiveSelf());
+    MetaKyrelManager::_pActiveKyrel()->_pAbilityType(MetaKyrel::eAbility::FREE_SHIELD);
+    Heroine().ApplyGameStartBoosts();
+
+    RunSeconds(0.25);
+    EXPECT_TRUE(bubble.IsActiveSelf());
+    EXPECT_NEAR(bubble.GetTransform().LocalScale().x, 0.5f, 0.05f);
+    RunSeconds(1);
+    EXPECT_TRUE(IsNear(bubble.GetTransform().LocalScale(), Vector3(1.5f)));
+    EXPECT_TRUE(IsNear(shield->GetTransform().Position(), Heroine()._pPlayerVisual()->_pBeltPosition(), 0.01f));
+
+    EXPECT_TRUE(Heroine().UseArmourPowerUp());
+    RunSeconds(0.5);
+    EXPECT_TRUE(bubble.IsActiveSelf());
+    RunSeconds(0.3);
+    EXPECT_FALSE(bubble.IsActiveSelf());
+    EXPECT_FALSE(shield->Find("Glints")->IsActiveSelf());
+}
+
+TEST(KyrelEffectsControllerTest, MagnetParticlesBlinkThroughTheMagnetsLastThreeSeconds) {
+    BootIntoArena();
+    const Ref<ParticleSystem> magnet = Heroine().Owner().Find("**/Magnet")->GetComponent<ParticleSystem>();
+    MetaPowerUpManager::UnlockPowerUp(MetaPowerUp::EType::MAGNET);
+    Heroine().OnMagnetPowerUp();
+    LetHerRun();
+    RunFrames();
+    EXPECT_TRUE(magnet->IsEmitting());
+
+    std::set<bool> shown;
+    std::set<bool> blinking;
+    while (Heroine()._pHasMagnetPowerUp()) {
+        RunFrames();
+        (Heroine()._pMagnetPowerUpTimer() > 3 ? shown : blinking).insert(magnet->IsVisible());
+    }
+    EXPECT_EQ(shown, std::set<bool>{true});
+    EXPECT_EQ(blinking, (std::set<bool>{false, true}));
+    RunFrames();
+    EXPECT_FALSE(magnet->IsEmitting());
+    EXPECT_TRUE(magnet->IsVisible());
 }

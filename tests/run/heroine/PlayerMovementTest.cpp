@@ -1,4 +1,5 @@
 #include "run/ArenaTestKit.h"
+#include "run/heroine/markers/Bouncer.h"
 #include "run/world/level/LevelController.h"
 
 #include <set>
@@ -100,6 +101,18 @@ TEST_F(PlayerMovementTest, ABouncerThrowsHerHigherThanAnyJumpAndLeavesHerOne) {
     const Flight flight = Fly({12, 20});
     EXPECT_GT(flight.peak, 4);
     EXPECT_EQ(flight.jumps, 1);
+}
+
+TEST_F(PlayerMovementTest, ABouncerThrowsHerOnceUntilItsSectionIsReset) {
+    const Ref<Bouncer> bouncer = PlaceInArena(Use("Kit/Bouncer"), {2, -Player::RADIUS, 0})->GetComponent<Bouncer>();
+    const auto runOver = [&] {
+        Heroine().Reset({bouncer->GetTransform().Position().x - 2, Heroine()._pPositionXY().y, 0});
+        return Fly({}).peak;
+    };
+    EXPECT_GT(Fly({}).peak, 3);
+    EXPECT_NEAR(runOver(), 0, 0.01f);
+    bouncer->Reset();
+    EXPECT_GT(runOver(), 3);
 }
 
 TEST_F(PlayerMovementTest, ARestartInMidJumpForgetsTheFlight) {

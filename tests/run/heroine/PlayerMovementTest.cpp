@@ -1,6 +1,7 @@
 #include "run/ArenaTestKit.h"
 #include "run/heroine/markers/Bouncer.h"
 #include "run/world/level/LevelController.h"
+#include "run/world/level/WorldOffsetController.h"
 
 #include <set>
 
@@ -40,6 +41,11 @@ protected:
 
     float _streetLevel = 0;
 };
+
+/// How far she has run, through the shifts of the world.
+float Travelled() {
+    return WorldOffsetController::_pWorldXOffset() + Heroine()._pPositionXY().x;
+}
 
 /// A floor in her lane that rises this much above the street, starting this far ahead of her.
 void PlaceStep(float height, float ahead) {
@@ -113,6 +119,28 @@ TEST_F(PlayerMovementTest, ABouncerThrowsHerOnceUntilItsSectionIsReset) {
     EXPECT_NEAR(runOver(), 0, 0.01f);
     bouncer->Reset();
     EXPECT_GT(runOver(), 3);
+}
+
+TEST_F(PlayerMovementTest, AControlBlockHoldsHerControlsWhileSheIsInsideAny) {
+    const auto placeBlock = [](float ahead, float length) {
+        PlaceInArena(fmt::format(R"({{"layer": "PlayerEventTrigger", "components": {{"BlockControlsTrigger": {{}},
+                         "BoxCollider": {{"size": [{0}, 3, 8], "centre": [{1}, 1, 3], "trigger": true}}}}}})",
+                                 length, length / 2),
+                     {ahead, 0, 0});
+    };
+    const auto travelled = [start = Travelled()] { return Travelled() - start; };
+    const auto runTo = [&](float x) { ASSERT_TRUE(RunUntil([&] { return travelled() > x; })); };
+    placeBlock(4, 4);
+    placeBlock(6, 6);
+    runTo(3);
+    EXPECT_FALSE(Heroine()._pIsControlBlocked());
+    runTo(5);
+    EXPECT_TRUE(Heroine()._pIsControlBlocked());
+    // Out of the first, still in the second.
+    runTo(9);
+    EXPECT_TRUE(Heroine()._pIsControlBlocked());
+    runTo(14);
+    EXPECT_FALSE(Heroine()._pIsControlBlocked());
 }
 
 TEST_F(PlayerMovementTest, ARestartInMidJumpForgetsTheFlight) {

@@ -327,4 +327,22 @@ TEST(VectorFan, PushesWithinAZoneThatIsOpenToTheLeft) {
     }
 }
 
+TEST(VectorFan, CarriesHerJumpHigherOverIt) {
+    OpenLevel(R"({"use": "Kit/Fan", "position": [12, 6, 0]},)");
+    const auto peakOfJump = [] {
+        Player::_pInstance()->OnJumpDown();
+        float peak = 0;
+        for (int frame = 0; frame < 75; ++frame) {
+            RunFrames();
+            peak = std::max(peak, Player::_pInstance()->_pPositionXY().y - 6.5f);
+        }
+        return peak;
+    };
+    RunTo(9.5f);
+    EXPECT_GT(peakOfJump(), 3.3f);
+    // In the next section, well before its fan.
+    RunTo(34);
+    EXPECT_NEAR(peakOfJump(), 2.4f, 0.05f);
+}
+
 } // namespace

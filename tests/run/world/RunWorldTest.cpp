@@ -4,6 +4,7 @@
 #include "run/GameController.h"
 #include "run/camera/CameraController.h"
 #include "run/heroine/Player.h"
+#include "run/hostiles/Helicopter.h"
 #include "run/score/ScoreManager.h"
 #include "run/world/DifficultyController.h"
 #include "run/world/EnvironmentDataManager.h"
@@ -164,6 +165,26 @@ TEST(Coins, AreCollectedInAnyLaneOrRecycledBehindHer) {
     for (const Ref<LevelCoin>& coin : Spawned<LevelCoin, LevelCoinManager>()) {
         EXPECT_GT(coin->GetTransform().Position().x, Player::_pInstance()->_pPosition3D().x);
     }
+}
+
+TEST(Coins, ComeBackForATutorialRetryThatBringsHerBackWithoutTheHelicopter) {
+    OpenLevel(R"({"use": "Spawns/CoinLine", "position": [8, 6, 0]},)");
+    const Ref<LevelCoinSpawn> spawner = LevelController::_pInstance()->_pActiveLevelSections()[0]->_pCoinSpawners()[0];
+    RunTo(14);
+    ASSERT_TRUE(spawner->_pAllCollected());
+    Player::_pInstance()->OnDeath(Axis::LEFT, eDeathReason::SHOT);
+    RunSeconds(0.5);
+
+    const Vector3 revivePoint =
+        LevelController::_pInstance()->GetRevivePosition(Player::_pInstance()->_pPosition3D().x);
+    GameController::_pInstance()->ReviveFTUE(revivePoint);
+    EXPECT_TRUE(Player::_pInstance()->_pIsAlive());
+    EXPECT_TRUE(IsNear(Player::_pInstance()->_pPosition3D(), revivePoint));
+    EXPECT_EQ(spawner->_pNormalisedCollected(), 0);
+    EXPECT_EQ(Helicopter::_pInstance()->_pState(), Helicopter::eState::INACTIVE);
+    EXPECT_EQ(GameStateController::_pGameState(), GameStateController::eGameState::PLAYING);
+    RunTo(14);
+    EXPECT_TRUE(spawner->_pAllCollected());
 }
 
 TEST(Coins, AStreakWaitsForTheSpawnersThatItRequires) {

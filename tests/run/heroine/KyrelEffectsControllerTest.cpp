@@ -1,5 +1,6 @@
 #include "run/heroine/effects/KyrelEffectsController.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/particles/ParticleSystem.h"
 #include "foundation/reflection/ReflectionExtensions.h"
 #include "meta/heroines/MetaKyrelManager.h"
@@ -7,6 +8,7 @@
 #include "run/ArenaTestKit.h"
 #include "run/heroine/PlayerVisual.h"
 #include "run/heroine/effects/ShieldDrone.h"
+#include "shell/sound/SoundFacade.h"
 
 #include <set>
 
@@ -84,7 +86,7 @@ TEST(KyrelEffectsControllerTest, AParticleShieldGrowsWhileSheHoldsAOneHitArmourA
     EXPECT_FALSE(shield->Find("Glints")->IsActiveSelf());
 }
 
-TEST(KyrelEffectsControllerTest, MagnetParticlesBlinkThroughTheMagnetsLastThreeSeconds) {
+TEST(KyrelEffectsControllerTest, MagnetParticlesBlinkThroughTheMagnetsLastThreeSecondsAndItsEndIsHeard) {
     BootIntoArena();
     const Ref<ParticleSystem> magnet = Heroine().Owner().Find("**/Magnet")->GetComponent<ParticleSystem>();
     MetaPowerUpManager::UnlockPowerUp(MetaPowerUp::EType::MAGNET);
@@ -101,6 +103,9 @@ TEST(KyrelEffectsControllerTest, MagnetParticlesBlinkThroughTheMagnetsLastThreeS
     }
     EXPECT_EQ(shown, std::set<bool>{true});
     EXPECT_EQ(blinking, (std::set<bool>{false, true}));
+    const Ref<AudioSource> exhausted =
+        SoundFacade::_pInstance()->GetPlayingAudioSourceByClipName("POWER_UP_EXHAUSTED_1");
+    EXPECT_TRUE(exhausted && exhausted->IsPlaying());
     RunFrames();
     EXPECT_FALSE(magnet->IsEmitting());
     EXPECT_TRUE(magnet->IsVisible());

@@ -242,6 +242,19 @@ TEST(Obstacles, BreakOnceAndComeBackWhole) {
     EXPECT_TRUE(IsNear(piece.LocalPosition(), authored));
 }
 
+TEST(Obstacles, OnlyThoseWithinThePlayersDifficultyAreSetOut) {
+    OpenLevel();
+    ScoreManager::SetPlayerXp(DifficultyController::GetScoreForDifficultyLevel(2));
+    for (const auto& [level, isSetOut] : {std::pair(3, false), std::pair(2, true)}) {
+        const auto point = MakeObject(fmt::format(
+            R"({{"position": [9, 6, 2], "components": {{"LevelObstacleSpawn": {{"_requiredDifficultyLevel": {}}}}}}})",
+            level));
+        ObstacleManager::_pInstance()->AddSpawnLocations({point->GetComponent<LevelObstacleSpawn>()});
+        ObstacleManager::_pInstance()->SetViewPoint(-10, 10);
+        EXPECT_EQ((Spawned<LevelObstacle, ObstacleManager>().size()), isSetOut ? 1u : 0u) << level;
+    }
+}
+
 TEST(Pigeons, TakeOffWhenSheComesNear) {
     OpenLevel(R"({"use": "Spawns/Pigeons", "position": [14, 6, 0]},)");
     const Ref<Pigeon> pigeon = Spawned<Pigeon, PigeonManager>().at(0);

@@ -5,6 +5,8 @@
 #include "run/camera/CameraController.h"
 #include "run/heroine/Player.h"
 #include "run/hostiles/Helicopter.h"
+#include "run/hostiles/enemies/EnemyManager.h"
+#include "run/hostiles/enemies/EnemySpawn.h"
 #include "run/score/ScoreManager.h"
 #include "run/world/DifficultyController.h"
 #include "run/world/EnvironmentDataManager.h"
@@ -253,6 +255,26 @@ TEST(Obstacles, OnlyThoseWithinThePlayersDifficultyAreSetOut) {
         ObstacleManager::_pInstance()->SetViewPoint(-10, 10);
         EXPECT_EQ((Spawned<LevelObstacle, ObstacleManager>().size()), isSetOut ? 1u : 0u) << level;
     }
+}
+
+TEST(LevelSection, AReviveBringsBackFreshTheEnemiesThatWereAliveOnly) {
+    OpenLevel(R"({"position": [20, 6.5, 0], "components": {"EnemySpawn": {}, "EnemyWaypoint": {}}},
+                 {"position": [26, 6.5, 0], "components": {"EnemySpawn": {}, "EnemyWaypoint": {}}},)");
+    const auto points = LevelController::_pInstance()->_pActiveLevelSections()[0]->_pEnemySpawners();
+    ASSERT_EQ(points.size(), 2u);
+    const Ref<Enemy> living = points[0]->_pSpawnedEnemy();
+    const Ref<Enemy> dead = points[1]->_pSpawnedEnemy();
+    ASSERT_TRUE(living && dead);
+    dead->OnDeath(Axis::RIGHT);
+    living->GetTransform().Move({-3, 0, 0});
+
+    LevelController::_pInstance()->Revive();
+    EXPECT_FALSE(living->_pIsAlive());
+    EnemyManager::_pInstance()->SetViewPoint(-100, 100);
+    const Ref<Enemy> again = points[0]->_pSpawnedEnemy();
+    ASSERT_TRUE(again && again->_pIsAlive());
+    EXPECT_NEAR(again->_pPosition3D().x, points[0]->GetTransform().Position().x, 0.01f);
+    EXPECT_FALSE(points[1]->_pSpawnedEnemy() && points[1]->_pSpawnedEnemy()->_pIsAlive());
 }
 
 TEST(Pigeons, TakeOffWhenSheComesNear) {

@@ -132,6 +132,22 @@ TEST(LevelStreaming, SuppliesEachStyleForItsCountAndThenTakesTheNext) {
     EXPECT_EQ(order.substr(0, 9), "PPSPPSPPS");
 }
 
+TEST(LevelStreaming, PlacesNoMoreThanTenSectionsAtATime) {
+    AddContent("templates/Narrow.json", R"({"use": "Kit/Section", "set": {"LevelSection._width": 2,
+        "CameraPath/WaypointPath.waypoints": [[0, 7.5, 0], [2, 7.5, 0]],
+        "HeliPath/WaypointPath.waypoints": [[0, 12, 0], [2, 12, 0]]}, "children": [
+        {"use": "Kit/Street2", "position": [0, 6, -1]}, {"use": "Kit/RevivePoint", "position": [1, 6.5, 0]}]})");
+    OpenLevelOf(R"({"components": {"LevelController": {}}, "set": {"LevelController._FTUEStartStyle": "Style"},
+        "children": [{"name": "Style", "components": {"LevelSectionStyle": {"_isStartStyle": true, "_nextStyles": ["."]}},
+                      "children": [{"use": "Narrow"}]}]})");
+    // The camera stands well ahead of where the level begins again.
+    ASSERT_GT(CameraController::_pInstance()->GetTransform().Position().x, 0);
+    LevelController::_pInstance()->Reset();
+    const auto& sections = LevelController::_pInstance()->_pActiveLevelSections();
+    ASSERT_EQ(sections.size(), 10u);
+    EXPECT_FLOAT_EQ(sections.back()->_pRight(), 20);
+}
+
 TEST(LevelController, AnswersForFloorsLanesAndRevivePoints) {
     OpenLevel(R"({"use": "Kit/Ledge2x1", "position": [12, 7, 3]},
                  {"use": "Kit/RevivePoint", "position": [25, 6.5, 2.4]},)");

@@ -1,4 +1,5 @@
 #include "run/world/scenery/SceneryEffects.h"
+
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/particles/ParticleSystem.h"

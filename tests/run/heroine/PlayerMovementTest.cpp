@@ -1,3 +1,4 @@
+#include "meta/powerups/MetaPowerUpManager.h"
 #include "run/ArenaTestKit.h"
 #include "run/heroine/markers/Bouncer.h"
 #include "run/world/level/LevelController.h"
@@ -141,6 +142,21 @@ TEST_F(PlayerMovementTest, AControlBlockHoldsHerControlsWhileSheIsInsideAny) {
     EXPECT_TRUE(Heroine()._pIsControlBlocked());
     runTo(14);
     EXPECT_FALSE(Heroine()._pIsControlBlocked());
+}
+
+TEST_F(PlayerMovementTest, AfterAHelicopterDropsHerSheCannotJumpUntilSheLands) {
+    MetaPowerUpManager::UnlockPowerUp(MetaPowerUp::EType::HELICOPTER);
+    Heroine().OnHelicopterPowerUp(Helicopter::ePlayerMode::INSTANT_ATTACH);
+    RunFrames(2);
+    ASSERT_TRUE(Heroine()._pIsInHelicopter());
+    ASSERT_TRUE(RunUntil([] { return !Heroine()._pIsInHelicopter(); }, 30));
+    ASSERT_GT(HerHeight(), 1);
+
+    Heroine().OnJumpDown();
+    RunFrames();
+    EXPECT_FALSE(Heroine()._pDidJumpThisFrame());
+    ASSERT_TRUE(RunUntil([] { return Heroine()._pIsOnGround(); }, 5));
+    EXPECT_EQ(Fly({0}).jumps, 1);
 }
 
 TEST_F(PlayerMovementTest, ARestartInMidJumpForgetsTheFlight) {

@@ -1,3 +1,4 @@
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/resources/Scenes.h"
 #include "meta/MetaTestKit.h"
@@ -303,6 +304,30 @@ TEST(Pigeons, TakeOffWhenSheComesNear) {
     EXPECT_GT(pigeon->GetTransform().Position().y, 8);
     RunSeconds(4.5);
     EXPECT_EQ(pigeon->_pState(), Pigeon::eState::INACTIVE);
+}
+
+TEST(Pigeons, AFlockThatScattersTogetherIsHeardOnce) {
+    OpenLevel(R"({"use": "Spawns/Pigeons", "position": [14, 6, 0]},)");
+    SoundFacade& sound = *SoundFacade::_pInstance();
+    // Long enough to be heard over the half second in which the whole flock takes off.
+    ASSERT_GT(sound.GetFirstClipLength("PIGEON_FLOCK_SCATTER"), 0.6f);
+    PlaceHeroine(10);
+    std::size_t mostAtOnce = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        RunFrames();
+        std::size_t atOnce = 0;
+        for (const char* clip : {"PIGEON_FLOCK_SCATTER_1", "PIGEON_FLOCK_SCATTER_2"}) {
+            SoundFacade::Sources sources;
+            sound.GetAllPlayingAudioSourcesByClipName(clip, sources);
+            atOnce +=
+                std::ranges::count_if(sources, [](const Ref<AudioSource>& source) { return source->IsPlaying(); });
+        }
+        mostAtOnce = std::max(mostAtOnce, atOnce);
+    }
+    EXPECT_EQ(mostAtOnce, 1u);
+    for (const Ref<Pigeon>& pigeon : Spawned<Pigeon, PigeonManager>()) {
+        EXPECT_EQ(pigeon->_pState(), Pigeon::eState::FLYING);
+    }
 }
 
 TEST(MovingScenery, DrivesOffWhenSheComesAndIsRewoundByARevive) {

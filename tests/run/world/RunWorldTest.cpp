@@ -28,6 +28,7 @@
 #include "shell/state/GameStateController.h"
 
 #include <map>
+#include <optional>
 #include <set>
 
 namespace {
@@ -340,6 +341,34 @@ TEST(MovingScenery, DrivesOffWhenSheComesAndIsRewoundByARevive) {
     EXPECT_TRUE(IsNear(mover.LocalPosition(), Vector3(0), 0.01f));
     LevelController::_pInstance()->Revive();
     EXPECT_TRUE(IsNear(mover.LocalPosition(), {-14, 0, 0}));
+}
+
+TEST(MovingScenery, BrakesBeforeTheEndOfItsPathAndIdlesThere) {
+    OpenLevel(R"({"use": "Kit/Vehicles/LeavingTaxi", "position": [31, 6, 6]},)");
+    const Transform& mover =
+        LevelController::_pInstance()->_pActiveLevelSections()[0]->Owner().Find("LeavingTaxi/Mover")->GetTransform();
+    const auto playing = [](const char* clip) {
+        const Ref<AudioSource> source = SoundFacade::_pInstance()->GetPlayingAudioSourceByClipName(clip);
+        return source && source->IsPlaying() ? source : nullptr;
+    };
+    GameStateController::SetGameState(GameStateController::eGameState::PLAYING);
+    std::optional<float> leftWhenBraking;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (!leftWhenBraking && playing("CAR_BRAKES_1")) {
+                leftWhenBraking = -mover.LocalPosition().x;
+            }
+            return IsNear(mover.LocalPosition(), Vector3(0), 0.001f);
+        },
+        20));
+    ASSERT_TRUE(leftWhenBraking);
+    EXPECT_GT(*leftWhenBraking, 0.5f);
+
+    RunSeconds(1);
+    const Ref<AudioSource> engine = playing("CAR_MOVING_1");
+    ASSERT_TRUE(engine);
+    EXPECT_NEAR(engine->Volume(), 0.1f, 0.001f);
+    EXPECT_NEAR(engine->pitch, 0.3f * 1.5f, 0.001f);
 }
 
 constexpr std::string_view MAGNET_POINT =

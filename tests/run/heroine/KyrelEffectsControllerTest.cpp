@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/MeshRenderer.h"
 #include "foundation/reflection/ReflectionExtensions.h"
 #include "meta/heroines/MetaKyrelManager.h"
 #include "meta/powerups/MetaPowerUpManager.h"
@@ -109,4 +110,29 @@ TEST(KyrelEffectsControllerTest, MagnetParticlesBlinkThroughTheMagnetsLastThreeS
     RunFrames();
     EXPECT_FALSE(magnet->IsEmitting());
     EXPECT_TRUE(magnet->IsVisible());
+}
+
+TEST(KyrelEffectsControllerTest, ALandingSoonAfterAnotherRestartsTheShockwaveWithOneBurstOfDust) {
+    BootIntoArena();
+    const auto effects = Heroine().Owner().GetComponentInChildren<KyrelEffectsController>();
+    const Ref<SceneObject> wave = effects->Owner().Find("Shockwave");
+    const Ref<ParticleSystem> dust = effects->Owner().Find("Dust")->GetComponent<ParticleSystem>();
+    effects->DoLandingEffect(Heroine()._pPosition3D(), 1);
+    RunSeconds(0.06);
+    EXPECT_FALSE(wave->IsActiveSelf());
+    effects->DoLandingEffect(Heroine()._pPosition3D(), 0);
+    RunSeconds(0.3);
+    ASSERT_TRUE(wave->IsActiveSelf());
+    EXPECT_EQ(dust->ParticleCount(), 0);
+    // A landing without force spreads no wave and shows none.
+    EXPECT_NEAR(wave->GetTransform().LocalScale().x, 0.5f, 1e-4f);
+    EXPECT_EQ(wave->GetComponent<MeshRenderer>()->Tint().a, 0);
+
+    effects->DoLandingEffect(Heroine()._pPosition3D(), 0.5f);
+    RunSeconds(0.16);
+    EXPECT_EQ(dust->ParticleCount(), 10);
+    RunSeconds(0.24);
+    EXPECT_NEAR(wave->GetTransform().LocalScale().x, 0.5f + 0.5f * 3.5f, 0.01f);
+    RunSeconds(1);
+    EXPECT_FALSE(wave->IsActiveSelf());
 }

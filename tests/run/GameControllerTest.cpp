@@ -89,3 +89,17 @@ TEST_F(GameControllerTest, AReviveFliesHerBackInAndItsPriceOutlastsAReplay) {
     EXPECT_EQ(_game->_pTimePlaying(), 0);
     EXPECT_EQ(Helicopter::_pInstance()->_pState(), Helicopter::eState::INACTIVE);
 }
+
+TEST_F(GameControllerTest, TimeComesBackToFullSpeedInHalfARealSecond) {
+    Time::SetScale(0);
+    RunSeconds(0.24);
+    EXPECT_NEAR(Time::Scale(), 0.48f, 0.05f);
+    RunSeconds(0.3);
+    EXPECT_EQ(Time::Scale(), 1);
+
+    // Only the run's own state brings it back.
+    GameStateController::SetGameState(eGameState::PLAYING_PAUSED);
+    Time::SetScale(0.25f);
+    RunSeconds(1);
+    EXPECT_EQ(Time::Scale(), 0.25f);
+}

@@ -142,3 +142,14 @@ TEST_F(PlayerHarmTest, AFallIsRescuedOnceEvenByATrackingHelicopterThatWasNeverBo
     DropHerIntoTheWater();
     EXPECT_EQ(Heroine()._pDeathReason(), eDeathReason::FALL);
 }
+
+TEST_F(PlayerHarmTest, AHelicopterBoostCarriesHerFromTheStartAndIsSpent) {
+    MetaBoostManager::SetBoostCount(MetaBoost::EType::HELICOPTER, 2);
+    StartWithAbility(MetaKyrel::eAbility::NONE);
+    EXPECT_EQ(MetaBoostManager::GetBoostCount(MetaBoost::EType::HELICOPTER), 1);
+    RunFrames(2);
+    ASSERT_TRUE(Heroine()._pIsInHelicopter());
+    const Ref<Helicopter> helicopter = Helicopter::_pInstance();
+    EXPECT_NEAR(helicopter->_pRideTimer(), helicopter->_boostRideTime, 0.1f);
+    EXPECT_FALSE(Heroine()._pHasArmourPowerUp());
+}

@@ -1,5 +1,8 @@
+#include "meta/powerups/MetaPowerUpManager.h"
 #include "run/ArenaTestKit.h"
+#include "run/heroine/markers/Bouncer.h"
 #include "run/world/level/LevelController.h"
+#include "run/world/level/WorldOffsetController.h"
 
 #include <set>
 
@@ -40,6 +43,19 @@ protected:
     float _streetLevel = 0;
 };
 
+/// How far she has run, through the shifts of the world.
+float Travelled() {
+    return WorldOffsetController::_pWorldXOffset() + Heroine()._pPositionXY().x;
+}
+
+/// A floor in her lane that rises this much above the street, starting this far ahead of her.
+void PlaceStep(float height, float ahead) {
+    PlaceInArena(fmt::format(R"({{"layer": "RunnableSurface", "components": {{"LevelRunnableSurface": {{}},
+                     "BoxCollider": {{"size": [4, {0}, 2], "centre": [2, {1}, 1]}}}}}})",
+                             height, -height / 2),
+                 {ahead, height - Player::RADIUS, -1});
+}
+
 } // namespace
 
 // The sections are laid out for this speed and these heights.
@@ -73,12 +89,74 @@ TEST_F(PlayerMovementTest, ChangesLaneForALedgeOnlyByJumping) {
     EXPECT_NEAR(HerHeight(), 2, 0.01f);
 }
 
+// At full speed she climbs 7 × 0.02 for her run, 0.05 of tolerance and 0.02 for a step of gravity in one step. The
+// floor query rounds an edge by her radius, so a higher step may still be climbed in bits, up to about 0.7.
+TEST_F(PlayerMovementTest, RunsUpAStepOfAFifthButNotOneOfThreeQuarters) {
+    PlaceStep(0.2f, 2);
+    RunSeconds(0.5);
+    EXPECT_TRUE(Heroine()._pIsAlive());
+    EXPECT_NEAR(HerHeight(), 0.2f, 0.01f);
+
+    PlaceStep(0.75f, 2);
+    RunSeconds(0.5);
+    EXPECT_EQ(Heroine()._pDeathReason(), eDeathReason::OBSTACLE);
+}
+
 TEST_F(PlayerMovementTest, ABouncerThrowsHerHigherThanAnyJumpAndLeavesHerOne) {
     PlaceInArena(Use("Kit/Bouncer"), {2, -Player::RADIUS, 0});
     ASSERT_TRUE(RunUntil([&] { return HerHeight() > 1; }, 2));
     const Flight flight = Fly({12, 20});
     EXPECT_GT(flight.peak, 4);
     EXPECT_EQ(flight.jumps, 1);
+}
+
+TEST_F(PlayerMovementTest, ABouncerThrowsHerOnceUntilItsSectionIsReset) {
+    const Ref<Bouncer> bouncer = PlaceInArena(Use("Kit/Bouncer"), {2, -Player::RADIUS, 0})->GetComponent<Bouncer>();
+    const auto runOver = [&] {
+        Heroine().Reset({bouncer->GetTransform().Position().x - 2, Heroine()._pPositionXY().y, 0});
+        return Fly({}).peak;
+    };
+    EXPECT_GT(Fly({}).peak, 3);
+    EXPECT_NEAR(runOver(), 0, 0.01f);
+    bouncer->Reset();
+    EXPECT_GT(runOver(), 3);
+}
+
+TEST_F(PlayerMovementTest, AControlBlockHoldsHerControlsWhileSheIsInsideAny) {
+    const auto placeBlock = [](float ahead, float length) {
+        PlaceInArena(fmt::format(R"({{"layer": "PlayerEventTrigger", "components": {{"BlockControlsTrigger": {{}},
+                         "BoxCollider": {{"size": [{0}, 3, 8], "centre": [{1}, 1, 3], "trigger": true}}}}}})",
+                                 length, length / 2),
+                     {ahead, 0, 0});
+    };
+    const auto travelled = [start = Travelled()] { return Travelled() - start; };
+    const auto runTo = [&](float x) { ASSERT_TRUE(RunUntil([&] { return travelled() > x; })); };
+    placeBlock(4, 4);
+    placeBlock(6, 6);
+    runTo(3);
+    EXPECT_FALSE(Heroine()._pIsControlBlocked());
+    runTo(5);
+    EXPECT_TRUE(Heroine()._pIsControlBlocked());
+    // Out of the first, still in the second.
+    runTo(9);
+    EXPECT_TRUE(Heroine()._pIsControlBlocked());
+    runTo(14);
+    EXPECT_FALSE(Heroine()._pIsControlBlocked());
+}
+
+TEST_F(PlayerMovementTest, AfterAHelicopterDropsHerSheCannotJumpUntilSheLands) {
+    MetaPowerUpManager::UnlockPowerUp(MetaPowerUp::EType::HELICOPTER);
+    Heroine().OnHelicopterPowerUp(Helicopter::ePlayerMode::INSTANT_ATTACH);
+    RunFrames(2);
+    ASSERT_TRUE(Heroine()._pIsInHelicopter());
+    ASSERT_TRUE(RunUntil([] { return !Heroine()._pIsInHelicopter(); }, 30));
+    ASSERT_GT(HerHeight(), 1);
+
+    Heroine().OnJumpDown();
+    RunFrames();
+    EXPECT_FALSE(Heroine()._pDidJumpThisFrame());
+    ASSERT_TRUE(RunUntil([] { return Heroine()._pIsOnGround(); }, 5));
+    EXPECT_EQ(Fly({0}).jumps, 1);
 }
 
 TEST_F(PlayerMovementTest, ARestartInMidJumpForgetsTheFlight) {

@@ -32,18 +32,28 @@ void PoliceCarFX::OnDisable() {
 }
 
 void PoliceCarFX::UpdateSiren() {
+    if (_audioSource && !IsSirenSounding()) {
+        // Someone else stopped it, and its player may carry another sound by now.
+        _audioSource = nullptr;
+    }
     const float distance = std::abs(GetTransform().Position().x - Player::_pInstance()->_pPosition3D().x);
     if (distance < SIREN_AUDIO_RANGE && !_audioSource) {
         _audioSource = SoundFacade::_pInstance()->PlayLoopingSFX(GlobalDefines::SOUNDGROUP_POPO_SIREN, GetTransform());
+        _sirenClip = _audioSource ? _audioSource->clip : nullptr;
     } else if (distance > SIREN_AUDIO_RANGE) {
         StopSiren();
     }
 }
 
+bool PoliceCarFX::IsSirenSounding() const {
+    return _audioSource->IsPlaying() && _audioSource->clip == _sirenClip;
+}
+
 void PoliceCarFX::StopSiren() {
-    if (const Ref<AudioSource> siren = std::exchange(_audioSource, nullptr); siren && SoundFacade::_pInstance()) {
-        SoundFacade::_pInstance()->StopLoopingAudioByAudioSource(siren);
+    if (_audioSource && IsSirenSounding() && SoundFacade::_pInstance()) {
+        SoundFacade::_pInstance()->StopLoopingAudioByAudioSource(_audioSource);
     }
+    _audioSource = nullptr;
 }
 
 void PoliceCarFX::UpdateLights() {

@@ -3,8 +3,9 @@
 #include "engine/Engine.h"
 
 namespace engine {
+class AudioClip;
 class AudioSource;
-}
+} // namespace engine
 
 /// The turning, alternating lights of a police car, and its siren while the heroine is near.
 class PoliceCarFX : public Component {
@@ -14,6 +15,8 @@ private:
     void OnFrame() override;
     void OnDisable() override;
     void UpdateSiren();
+    /// Whether the player that was given the siren still plays it. A revive stops every looping sound.
+    bool IsSirenSounding() const;
     void StopSiren();
     void UpdateLights();
 
@@ -27,4 +30,5 @@ private:
     Ref<Transform> _coneFlare;
 
     Ref<AudioSource> _audioSource;
+    Ref<AudioClip> _sirenClip;
 };

@@ -1,0 +1,63 @@
+#include "run/ArenaTestKit.h"
+#include "run/world/scenery/LevelDynamicObject.h"
+
+namespace {
+
+/// The pose of a part that the curve animations move.
+struct Pose {
+    Vector3 position;
+    Quaternion rotation;
+};
+
+Pose PoseOf(const Transform& part) {
+    return {part.LocalPosition(), part.LocalRotation()};
+}
+
+bool IsAtRest(const Transform& part) {
+    return IsNear(part.LocalPosition(), Vector3(0)) && Math::Angle(part.LocalRotation(), Quaternion()) < 0.01f;
+}
+
+class MovingSceneryTest : public testing::Test {
+protected:
+    void SetUp() override {
+        BootIntoArena();
+        const Ref<SceneObject> car = PlaceInArena(Use("Kit/Vehicles/CarBlue"), {8, -Player::RADIUS, 0});
+        _car = car->GetComponent<LevelDynamicObject>();
+        _car->Initialise();
+        _springs = &car->Find("Mover/Springs")->GetTransform();
+        _contact = &car->Find("**/Contact")->GetTransform();
+    }
+
+    Ref<LevelDynamicObject> _car;
+    Ref<Transform> _springs;
+    Ref<Transform> _contact;
+};
+
+} // namespace
+
+TEST_F(MovingSceneryTest, APlacedCarBouncesOnceForHerAndRattlesAfreshForEveryShot) {
+    _car->OnContactTrigger(*_contact);
+    RunFrames(3);
+    EXPECT_FALSE(IsAtRest(*_springs));
+    EXPECT_TRUE(RunUntil([&] { return IsAtRest(*_springs); }, 5));
+    _car->OnContactTrigger(*_contact);
+    RunFrames(3);
+    EXPECT_TRUE(IsAtRest(*_springs));
+
+    _car->BulletContact(_springs->Position(), Axis::LEFT);
+    RunFrames(3);
+    const Pose early = PoseOf(*_springs);
+    EXPECT_FALSE(IsAtRest(*_springs));
+    RunFrames(3);
+    _car->BulletContact(_springs->Position(), Axis::LEFT);
+    RunFrames(3);
+    EXPECT_TRUE(IsNear(_springs->LocalPosition(), early.position, 0.001f));
+    EXPECT_LT(Math::Angle(_springs->LocalRotation(), early.rotation), 0.1f);
+
+    // A reset, as a revive does, puts the part back at once and lets her bounce it again.
+    _car->Reset();
+    EXPECT_TRUE(IsAtRest(*_springs));
+    _car->OnContactTrigger(*_contact);
+    RunFrames(3);
+    EXPECT_FALSE(IsAtRest(*_springs));
+}

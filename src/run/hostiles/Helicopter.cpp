@@ -56,7 +56,7 @@ void Helicopter::OnCreate() {
 void Helicopter::OnEnable() {
     // It is also active for a moment as the scene loads, which must not be heard.
     if (_state != eState::INACTIVE) {
-        _rotorSound.Start(GlobalDefines::SOUNDGROUP_HELICOPTER, GetTransform());
+        _audioSource.Start(GlobalDefines::SOUNDGROUP_HELICOPTER, GetTransform());
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "run/hostiles/LoopingSound.h"
+#include "shell/sound/LoopingSound.h"
 
 class LevelSection;
 class PositionExtrapolator;
@@ -43,7 +43,7 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override;
-    void OnDisable() override { _rotorSound.Stop(); }
+    void OnDisable() override { _audioSource.Stop(); }
     void OnStep() override;
     void OnFrame() override;
     void OnLateFrame() override;
@@ -83,7 +83,7 @@ private:
     Ref<LevelSection> _lastSection;
     float _pathDistance = 0;
     float _ropeRetractAmount = 0;
-    LoopingSound _rotorSound;
+    LoopingSound _audioSource;
     Ref<PositionExtrapolator> _positionExtrapolator;
     Vector3 _position;
     Vector3 _localRopeConnectPoint;

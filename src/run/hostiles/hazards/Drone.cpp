@@ -55,7 +55,7 @@ void Drone::Spawn(const DroneSpawn& spawner) {
     _animationTimer = 0;
     _visualObject->SetActive(true);
     Owner().SetActive(true);
-    _buzz.Start(GlobalDefines::SOUNDGROUP_DRONE, GetTransform());
+    _audioSource.Start(GlobalDefines::SOUNDGROUP_DRONE, GetTransform());
 }
 
 void Drone::Despawn() {

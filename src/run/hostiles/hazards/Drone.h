@@ -1,6 +1,6 @@
 #pragma once
 
-#include "run/hostiles/LoopingSound.h"
+#include "shell/sound/LoopingSound.h"
 
 namespace engine {
 class ParticleSystem;
@@ -22,7 +22,7 @@ public:
     void Despawn();
     void SetExploded();
     void WorldOffset(float x);
-    void StopAudio() { _buzz.Stop(); }
+    void StopAudio() { _audioSource.Stop(); }
 
     eState _pState() const { return _state; }
 
@@ -46,7 +46,7 @@ private:
     Vector3 _startPosition;
     Quaternion _startRotation;
     float _propAngle = 0;
-    LoopingSound _buzz;
+    LoopingSound _audioSource;
 };
 
 /// Spins the propellers of a drone that is only scenery.

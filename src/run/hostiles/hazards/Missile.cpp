@@ -106,7 +106,7 @@ void Missile::Launch() {
     }
     if (Time::Now() > _nextMissleEngine) {
         _nextMissleEngine = Time::Now() + ENGINE_SOUND_DELAY;
-        _engineSound.Start(GlobalDefines::SOUNDGROUP_MISSILE_ENGINE, GetTransform());
+        _audioSource.Start(GlobalDefines::SOUNDGROUP_MISSILE_ENGINE, GetTransform());
     }
 }
 

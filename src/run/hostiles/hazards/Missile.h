@@ -1,6 +1,6 @@
 #pragma once
 
-#include "run/hostiles/LoopingSound.h"
+#include "shell/sound/LoopingSound.h"
 
 namespace engine {
 class ParticleSystem;
@@ -28,7 +28,7 @@ public:
     void Despawn();
     void SetExploded(bool hitPlayer);
     void WorldOffset(float x);
-    void StopAudio() { _engineSound.Stop(); }
+    void StopAudio() { _audioSource.Stop(); }
 
     eState _pState() const { return _state; }
     Vector3 _pVelocity() const { return GetTransform().Forward() * _speed; }
@@ -72,5 +72,5 @@ private:
     float _travelledDistance = 0;
     float _laserScale = 0;
     Vector3 _startPosition;
-    LoopingSound _engineSound;
+    LoopingSound _audioSource;
 };

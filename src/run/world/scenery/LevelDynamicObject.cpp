@@ -97,7 +97,7 @@ void LevelDynamicObject::Reset() {
     _isContacted = false;
     _isMoving = false;
     _hasPlayedEndOfPathSound = false;
-    _engineSoundSource = nullptr;
+    _engineSoundSource.Forget();
     if (_moveTransform) {
         _movementDistance = 0;
         SamplePath();
@@ -111,9 +111,7 @@ void LevelDynamicObject::Reset() {
 }
 
 void LevelDynamicObject::Deactivate() {
-    if (_engineSoundSource) {
-        SoundFacade::_pInstance()->StopLoopingAudioByAudioSource(_engineSoundSource);
-    }
+    _engineSoundSource.Stop();
 }
 
 void LevelDynamicObject::WorldOffset(float x) {
@@ -215,14 +213,14 @@ void LevelDynamicObject::SamplePath() {
 }
 
 void LevelDynamicObject::UpdateEngineSound() {
-    if (_engineSoundSource) {
+    if (const Ref<AudioSource> engine = _engineSoundSource.Source()) {
         const float power = Math::Clamp01(RemainingPath() / _engineSoundDiePathLength);
-        _engineSoundSource->SetVolume(Math::Lerp(IDLE_VOLUME, 1, power));
-        _engineSoundSource->pitch = Math::Lerp(IDLE_PITCH, 1, power) * _engineSoundPitch;
+        engine->SetVolume(Math::Lerp(IDLE_VOLUME, 1, power));
+        engine->pitch = Math::Lerp(IDLE_PITCH, 1, power) * _engineSoundPitch;
     } else if (_engineSound == eSound::CAR_ENGINE || _engineSound == eSound::TRUCK_ENGINE) {
         const char* group = _engineSound == eSound::CAR_ENGINE ? GlobalDefines::SOUNDGROUP_CAR_MOVING
                                                                : GlobalDefines::SOUNDGROUP_TRUCK_MOVING;
-        _engineSoundSource = SoundFacade::_pInstance()->PlayLoopingSFX(group, *_moveTransform);
+        _engineSoundSource.Start(group, *_moveTransform);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "run/combat/ProjectileEffectsManager.h"
+#include "shell/sound/LoopingSound.h"
 
 namespace engine {
 class AudioSource;
@@ -102,7 +103,7 @@ private:
     bool _isMoving = false;
     float _movementDistance = 0;
     bool _hasPlayedEndOfPathSound = false;
-    Ref<AudioSource> _engineSoundSource;
+    LoopingSound _engineSoundSource;
     Ref<PositionExtrapolator> _positionExtrapolator;
     Vector3 _moveTransformPosition;
     Quaternion _moveTransformRotation;

@@ -1,9 +1,7 @@
 #include "run/world/scenery/PoliceCarFX.h"
 
-#include "engine/audio/AudioSource.h"
 #include "foundation/GlobalDefines.h"
 #include "run/heroine/Player.h"
-#include "shell/sound/SoundFacade.h"
 
 namespace {
 
@@ -28,32 +26,16 @@ void PoliceCarFX::OnFrame() {
 }
 
 void PoliceCarFX::OnDisable() {
-    StopSiren();
+    _audioSource.Stop();
 }
 
 void PoliceCarFX::UpdateSiren() {
-    if (_audioSource && !IsSirenSounding()) {
-        // Someone else stopped it, and its player may carry another sound by now.
-        _audioSource = nullptr;
-    }
     const float distance = std::abs(GetTransform().Position().x - Player::_pInstance()->_pPosition3D().x);
-    if (distance < SIREN_AUDIO_RANGE && !_audioSource) {
-        _audioSource = SoundFacade::_pInstance()->PlayLoopingSFX(GlobalDefines::SOUNDGROUP_POPO_SIREN, GetTransform());
-        _sirenClip = _audioSource ? _audioSource->clip : nullptr;
+    if (distance < SIREN_AUDIO_RANGE) {
+        _audioSource.Start(GlobalDefines::SOUNDGROUP_POPO_SIREN, GetTransform());
     } else if (distance > SIREN_AUDIO_RANGE) {
-        StopSiren();
+        _audioSource.Stop();
     }
-}
-
-bool PoliceCarFX::IsSirenSounding() const {
-    return _audioSource->IsPlaying() && _audioSource->clip == _sirenClip;
-}
-
-void PoliceCarFX::StopSiren() {
-    if (_audioSource && IsSirenSounding() && SoundFacade::_pInstance()) {
-        SoundFacade::_pInstance()->StopLoopingAudioByAudioSource(_audioSource);
-    }
-    _audioSource = nullptr;
 }
 
 void PoliceCarFX::UpdateLights() {

@@ -2,10 +2,7 @@
 
 #include "engine/Engine.h"
 
-namespace engine {
-class AudioClip;
-class AudioSource;
-} // namespace engine
+#include "shell/sound/LoopingSound.h"
 
 /// The turning, alternating lights of a police car, and its siren while the heroine is near.
 class PoliceCarFX : public Component {
@@ -15,9 +12,6 @@ private:
     void OnFrame() override;
     void OnDisable() override;
     void UpdateSiren();
-    /// Whether the player that was given the siren still plays it. A revive stops every looping sound.
-    bool IsSirenSounding() const;
-    void StopSiren();
     void UpdateLights();
 
     float _spinSpeed = 0;
@@ -29,6 +23,6 @@ private:
     Ref<SceneObject> _coneLightOn;
     Ref<Transform> _coneFlare;
 
-    Ref<AudioSource> _audioSource;
-    Ref<AudioClip> _sirenClip;
+    /// The siren.
+    LoopingSound _audioSource;
 };

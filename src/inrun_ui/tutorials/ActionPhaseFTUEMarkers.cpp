@@ -10,8 +10,7 @@ ENGINE_DESCRIBE(ActionPhaseFTUETrigger, type) {
 ENGINE_DESCRIBE(ActionPhaseFTUETimeScaler, type) {
     type.Field("_endCondition", &ActionPhaseFTUETimeScaler::_endCondition)
         .Field("_endStage", &ActionPhaseFTUETimeScaler::_endStage)
-        .Field("_timeScaleRange", &ActionPhaseFTUETimeScaler::_timeScaleRange)
-        .Field("_acceptsEarlyJump", &ActionPhaseFTUETimeScaler::_acceptsEarlyJump);
+        .Field("_timeScaleRange", &ActionPhaseFTUETimeScaler::_timeScaleRange);
 }
 
 void ActionPhaseFTUETrigger::OnTriggerEnter(Collider&) {
@@ -52,11 +51,8 @@ void ActionPhaseFTUETimeScaler::OnFrame() {
 
 bool ActionPhaseFTUETimeScaler::IsActionPerformed() const {
     const Player& player = *Player::_pInstance();
-    if (_endCondition == eEndCondition::JUMP) {
-        // Else one who jumps as soon as the hint shows would hang in the air at the zone's end, still told to jump.
-        return player._pIsJumpDown() || (_acceptsEarlyJump && player._pJumpCount() > 0);
-    }
-    return _endCondition == eEndCondition::SHOOT && player._pIsFirePressed();
+    return (_endCondition == eEndCondition::JUMP && player._pIsJumpDown()) ||
+           (_endCondition == eEndCondition::SHOOT && player._pIsFirePressed());
 }
 
 void ActionPhaseFTUETimeScaler::ZoneComplete() {

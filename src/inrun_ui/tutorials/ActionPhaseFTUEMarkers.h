@@ -31,8 +31,6 @@ private:
     ActionPhaseFTUEController::eStage _endStage = ActionPhaseFTUEController::eStage::START;
     /// At its left edge and at its right.
     Vector2 _timeScaleRange{1, 0};
-    /// Whether she may come into the zone already in the air from a jump of her own, pressed as the hint showed.
-    bool _acceptsEarlyJump = false;
 
     Ref<Collider> _collider;
     bool _isZoneComplete = false;

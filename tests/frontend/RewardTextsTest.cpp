@@ -30,6 +30,7 @@ TEST(BriefcasePrompt, OrdersNameAndAmountByLanguage) {
         const char* weapon;
         const char* gems;
     } cases[] = {{"EN", "Tap to collect Librarian", "Tap to collect 5 Gems"},
+                 {"DE", "Tippen und abholen: Bibliothekarin", "Tippen und abholen: 5 Juwelen"},
                  {"RU", "Нажми и забери Библиотекарь", "Нажми и забери Алмазы:5"},
                  {"KO", "탭하여 받기:사서", "탭하여 받기:5 보석"},
                  {"JP", "タップして司書を受け取る", "タップして5 ジェムを受け取る"},

@@ -2,9 +2,6 @@
 
 #include "engine/core/Strings.h"
 
-#include <clocale>
-#include <cwctype>
-
 namespace engine::Unicode {
 namespace {
 
@@ -26,12 +23,6 @@ bool IsIdeographic(char32_t character) {
            (character >= 0xFF00 && character <= 0xFFEF);
 }
 
-char32_t CapitalOf(char32_t character) {
-    // The process's own locale must not matter.
-    static const locale_t UNICODE = newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
-    return UNICODE != nullptr ? towupper_l(character, UNICODE) : std::towupper(character);
-}
-
 } // namespace
 
 std::u32string ToUpper(std::u32string_view characters) {
@@ -42,7 +33,7 @@ std::u32string ToUpper(std::u32string_view characters) {
         } else if (character == U'i' && hasTurkishCasing) {
             capitals += U'İ';
         } else {
-            capitals += CapitalOf(character);
+            capitals += Strings::CapitalOf(character);
         }
     }
     return capitals;

@@ -44,6 +44,12 @@ TEST(DataBlueprintTest, AChildOverridesItsParentAndFeedsOnlyMembersOfTheRightTyp
     const DataBlueprint* swift = tuned->_pBlueprint();
     EXPECT_EQ(swift->GetAllProperties(false).size(), 5u);
     EXPECT_EQ(swift->GetRootPropertyOwner("Speed")->_pName(), "Bird");
+    // Its own property first, then its parent's unless asked for its own alone.
+    EXPECT_EQ(swift->GetPropertyByObjectMemberName("speed", true), swift->GetProperty("Speed", false));
+    EXPECT_EQ(swift->GetPropertyByObjectMemberName("size", true), swift->GetParent()->GetProperty("Size", false));
+    EXPECT_EQ(swift->GetPropertyByObjectMemberName("size", false), nullptr);
+    EXPECT_EQ(swift->GetProperty("Steps", true)->_pObjectMemberName(), "steps");
+    EXPECT_EQ(swift->GetPropertyByObjectMemberName("", true), nullptr) << "Prey feeds no member";
     EXPECT_EQ(swift->GetInt("Speed"), GlobalDefines::INVALID_INT);
     EXPECT_EQ(swift->GetBlueprint("Prey"), nullptr);
     EXPECT_FALSE(BlueprintExtensions::HasAllPropertiesOfBlueprint(*tuned, swift));

@@ -1,4 +1,5 @@
 #include "engine/canvas/RectTransform.h"
+#include "engine/core/Strings.h"
 #include "foundation/singletons/Facades.h"
 #include "frontend/layers/ScreenLayer_Fade.h"
 #include "frontend/layers/ScreenLayer_MessagePopUp.h"
@@ -9,6 +10,7 @@
 #include "meta/economy/CurrencyManager.h"
 #include "support/TestKit.h"
 #include "ui/screens/ScreenFacade.h"
+#include "ui/text/Localise.h"
 
 #include <numeric>
 
@@ -63,6 +65,22 @@ TEST_F(LayersTest, EveryWayOfClosingTheNotEnoughMessageRunsItsAction) {
         EXPECT_FALSE(IsAnyPopUpOpen());
     }
     EXPECT_EQ(runs, 3);
+}
+
+TEST_F(LayersTest, TheNotEnoughMessageSpeaksOfTheCurrencyThatIsShort) {
+    using enum PurchaseCost::EType;
+    const std::tuple<PurchaseCost::EType, const char*, const char*> cases[] = {
+        {HARD_CURRENCY, "POPUP_NO_GEMS_HEADER", "BUY_POPUP_GEMS"},
+        {SOFT_CURRENCY, "POPUP_NO_COINS_HEADER", "BUY_POPUP_COINS"},
+    };
+    for (const auto& [type, headerKey, bodyKey] : cases) {
+        Box().SetNotEnoughMode(23, type, {});
+        EXPECT_EQ(TextAt(Box(), "PopUp/Box/Title"), Localise(headerKey));
+        EXPECT_EQ(TextAt(Box(), "**/Text"), Strings::ReplaceAll(Localise(bodyKey), "{X}", "23"));
+        PressBackKey();
+        RunSeconds(1);
+        EXPECT_FALSE(IsAnyPopUpOpen());
+    }
 }
 
 TEST_F(LayersTest, TheNoInternetNoticeShowsOnceAndAnswersEveryCaller) {

@@ -183,3 +183,13 @@ TEST_F(AnalyticsTest, AChangeOfHeroineIsReportedOnce) {
     analytics->OnMainKyrelSelected();
     EXPECT_EQ(events.All().size(), sent);
 }
+
+TEST_F(AnalyticsTest, AChangeOfWeaponIsReportedOnceAndRemembered) {
+    const Ref<MetaWeapon> other = MetaWeaponManager::_pMetaWeapons().back();
+    MetaWeaponManager::SetActiveWeapon(other);
+    EXPECT_EQ(Last()["newWeapon"], EnumName(other->_pType()));
+    EXPECT_EQ(Store::GetString("PAF_CW"), EnumName(other->_pType()));
+    const std::size_t sent = events.All().size();
+    analytics->OnWeaponSelected();
+    EXPECT_EQ(events.All().size(), sent);
+}

@@ -2,6 +2,7 @@
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Label.h"
 #include "engine/device/Device.h"
+#include "engine/device/Folders.h"
 #include "engine/device/ModalOverlay.h"
 #include "engine/scene/SceneTree.h"
 #include "engine/web/Reachability.h"
@@ -12,6 +13,10 @@
 #include "services/development/BraskoKestrowDummyOverlay.h"
 #include "services/game_services/ProjectGameServicesFacade.h"
 #include "services/sdk/SocialNotConnectedCanvas.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
 
 namespace {
 
@@ -160,6 +165,19 @@ TEST(PublisherTest, TheStandInsViewsShowWhatWasReportedAndClose) {
     RunFrames(3);
     EXPECT_FALSE(ModalOverlay::IsShowing());
     EXPECT_EQ(continuations, 1);
+}
+
+TEST(PublisherTest, TheStandInKeepsItsAccountWholeInItsOwnFile) {
+    const Ref<BraskoKestrowFacade> publisher = StartPublisher();
+    publisher->SetPlayerScore(12500);
+    const std::filesystem::path file = Folders::Persistent() / "publisher.json";
+    std::ifstream stream(file);
+    ASSERT_TRUE(stream) << file;
+    EXPECT_EQ(nlohmann::json::parse(stream).at("score"), 12500);
+    for (const auto& entry : std::filesystem::directory_iterator(Folders::Persistent())) {
+        EXPECT_FALSE(entry.path().filename().string().starts_with("publisher.json."))
+            << "a draft is left: " << entry.path();
+    }
 }
 
 TEST(DevelopmentBackendTest, TheWrappersSubstitutesLetStartUpFinish) {

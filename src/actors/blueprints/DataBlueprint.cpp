@@ -23,12 +23,7 @@ bool DataBlueprint::HasBlueprintAsAncestor(const DataBlueprint* blueprint) const
 }
 
 const DataBlueprintProperty* DataBlueprint::GetProperty(std::string_view name, bool includeAncestors) const {
-    const auto own = std::ranges::find(_properties, name, &DataBlueprintProperty::_pName);
-    if (own != _properties.end()) {
-        return &*own;
-    }
-    const DataBlueprint* parent = includeAncestors ? GetParent() : nullptr;
-    return parent != nullptr ? parent->GetProperty(name, true) : nullptr;
+    return FindProperty(&DataBlueprintProperty::_pName, name, includeAncestors);
 }
 
 const DataBlueprintProperty* DataBlueprint::GetPropertyByObjectMemberName(std::string_view objectMemberName,
@@ -36,12 +31,17 @@ const DataBlueprintProperty* DataBlueprint::GetPropertyByObjectMemberName(std::s
     if (objectMemberName.empty()) {
         return nullptr;
     }
-    const auto own = std::ranges::find(_properties, objectMemberName, &DataBlueprintProperty::_pObjectMemberName);
+    return FindProperty(&DataBlueprintProperty::_pObjectMemberName, objectMemberName, includeAncestors);
+}
+
+const DataBlueprintProperty* DataBlueprint::FindProperty(PropertyKey key, std::string_view value,
+                                                         bool includeAncestors) const {
+    const auto own = std::ranges::find(_properties, value, key);
     if (own != _properties.end()) {
         return &*own;
     }
     const DataBlueprint* parent = includeAncestors ? GetParent() : nullptr;
-    return parent != nullptr ? parent->GetPropertyByObjectMemberName(objectMemberName, true) : nullptr;
+    return parent != nullptr ? parent->FindProperty(key, value, true) : nullptr;
 }
 
 const DataBlueprint* DataBlueprint::GetRootPropertyOwner(std::string_view propertyName) const {

@@ -44,6 +44,11 @@ class DataBlueprint {
     void OnBlueprintManagerInitialise(const DataBlueprintList& list);
 
 private:
+    /// What a property is looked up by.
+    using PropertyKey = const std::string& (DataBlueprintProperty::*)() const;
+
+    /// The first property whose key reads `value`: its own, then its ancestors' if asked.
+    const DataBlueprintProperty* FindProperty(PropertyKey key, std::string_view value, bool includeAncestors) const;
     template <class T>
     bool TryGet(std::string_view name, DataBlueprintProperty::ValueType type, T& value, T sentinel) const;
 

@@ -2,11 +2,11 @@
 
 #include "engine/canvas/Sprite.h"
 #include "engine/canvas/drawing/Painter.h"
+#include "engine/core/Strings.h"
 #include "engine/reflect/Describe.h"
 #include "engine/resources/Resources.h"
 #include "engine/text/ShapedText.h"
 #include "engine/text/TextLayout.h"
-#include "engine/text/Unicode.h"
 
 namespace engine {
 namespace {
@@ -104,7 +104,7 @@ bool Label::Overflows() const {
 }
 
 std::string Label::MissingGlyphs() const {
-    std::string missing = Unicode::Encode(Shaped().MissingCharacters());
+    std::string missing = Strings::FromUtf32(Shaped().MissingCharacters());
     for (const TextGlyph& glyph : Shaped().Glyphs()) {
         if (!glyph.sprite.empty() && !InlineSprite(glyph.sprite)) {
             missing += fmt::format("<{}>", glyph.sprite);

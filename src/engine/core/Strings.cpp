@@ -31,11 +31,16 @@ int FoldAscii(unsigned char character) {
     return character >= 'A' && character <= 'Z' ? character - 'A' + 'a' : character;
 }
 
-std::string MapCase(std::string_view text, wint_t (*map)(wint_t, locale_t)) {
-    static const locale_t unicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
+char32_t MapCase(char32_t character, wint_t (*map)(wint_t, locale_t), wint_t (*fallback)(wint_t)) {
+    // The process's own locale must not matter; it serves only where the system lacks the Unicode one.
+    static const locale_t UNICODE = newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
+    return UNICODE != nullptr ? map(character, UNICODE) : fallback(character);
+}
+
+std::string MapCase(std::string_view text, char32_t (*map)(char32_t)) {
     std::u32string characters = ToUtf32(text);
     for (char32_t& character : characters) {
-        character = map(character, unicode);
+        character = map(character);
     }
     return FromUtf32(characters);
 }
@@ -168,11 +173,19 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
 }
 
 std::string ToUpper(std::string_view text) {
-    return MapCase(text, &towupper_l);
+    return MapCase(text, &CapitalOf);
 }
 
 std::string ToLower(std::string_view text) {
-    return MapCase(text, &towlower_l);
+    return MapCase(text, &SmallOf);
+}
+
+char32_t CapitalOf(char32_t character) {
+    return MapCase(character, &towupper_l, &std::towupper);
+}
+
+char32_t SmallOf(char32_t character) {
+    return MapCase(character, &towlower_l, &std::towlower);
 }
 
 } // namespace engine::Strings

@@ -46,6 +46,8 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 /// These cover all of Unicode, character by character.
 std::string ToUpper(std::string_view text);
 std::string ToLower(std::string_view text);
+char32_t CapitalOf(char32_t character);
+char32_t SmallOf(char32_t character);
 
 /// What is not well formed becomes U+FFFD.
 std::u32string ToUtf32(std::string_view text);

@@ -1,5 +1,6 @@
 #include "engine/text/RichText.h"
 
+#include "engine/core/Strings.h"
 #include "engine/text/Unicode.h"
 
 namespace engine {
@@ -21,7 +22,7 @@ public:
     explicit SpanWriter(const TextStyle& style) : _style(style), _font(style.font) {}
 
     void AddText(std::string_view text) {
-        const std::u32string characters = Unicode::Decode(text);
+        const std::u32string characters = Strings::ToUtf32(text);
         if (characters.empty()) {
             return;
         }

@@ -3,12 +3,8 @@
 #include <string>
 #include <string_view>
 
-/// Characters, as opposed to the bytes of UTF-8.
+/// Characters, as opposed to the bytes of UTF-8, between which `Strings::ToUtf32` and `Strings::FromUtf32` convert.
 namespace engine::Unicode {
-
-/// Each invalid byte becomes U+FFFD.
-std::u32string Decode(std::string_view text);
-std::string Encode(std::u32string_view characters);
 
 std::u32string ToUpper(std::u32string_view characters);
 std::string ToUpper(std::string_view text);

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "foundation/lifecycle/IInitialisationTarget.h"
+#include "foundation/lifecycle/InitialisationJob.h"
 #include "foundation/pools/PrefabPool.h"
 
 /// The part of an `InstanceManager` that does not depend on its instances' type: its pool, and when it initialises.
-class InstanceManagerBase : public Component, public IInitialisationTarget {
+class InstanceManagerBase : public Component, public InitialisationJob {
     ENGINE_TYPE(InstanceManagerBase, Component)
 
 public:
@@ -12,10 +12,7 @@ public:
     /// Only for a manager that waits for its owner.
     void Initialize();
 
-    InitialisationState _pInitialisationState() const override { return _initState; }
-    void _pInitialisationState(InitialisationState state) override { _initState = state; }
     void OnStartInitialising() override;
-    InitialisationState OnUpdateInitialising() override { return _initState; }
 
 protected:
     void OnCreate() override;
@@ -37,5 +34,4 @@ private:
     void InitPrefabPool();
 
     bool _isInitialized = false;
-    InitialisationState _initState = InitialisationState::WAITING_TO_START;
 };

@@ -40,8 +40,7 @@ void TellWhatIsMissing(const MetaKyrel& heroine, PurchaseCost::EType costType, i
     const int missing = (isGems ? heroine._pUnlockCostGems() : heroine._pUnlockCostCoins()) - balance;
     const Ref<ScreenLayer_MessagePopUp> box = ScreenLayer_MessagePopUp::_pInstance();
     if (box && missing > 0) {
-        box->SetNotEnoughMode(isGems ? "POPUP_NO_GEMS_HEADER" : "POPUP_NO_COINS_HEADER",
-                              isGems ? "BUY_POPUP_GEMS" : "BUY_POPUP_COINS", missing, costType, {});
+        box->SetNotEnoughMode(missing, costType, {});
     }
 }
 

@@ -53,6 +53,14 @@ void ScreenLayer_MessagePopUp::SetNotEnoughMode(const std::string& headerKey, co
     FrontEnd::SetActive(costType == PurchaseCost::EType::HARD_CURRENCY ? _gemsPicture : _coinsPicture, true);
 }
 
+void ScreenLayer_MessagePopUp::SetNotEnoughMode(int missingAmount, PurchaseCost::EType costType, Callback<> onConfirm,
+                                                Callback<> onClose) {
+    const bool isGems = costType == PurchaseCost::EType::HARD_CURRENCY;
+    SetNotEnoughMode(isGems ? "POPUP_NO_GEMS_HEADER" : "POPUP_NO_COINS_HEADER",
+                     isGems ? "BUY_POPUP_GEMS" : "BUY_POPUP_COINS", missingAmount, costType, std::move(onConfirm),
+                     std::move(onClose));
+}
+
 void ScreenLayer_MessagePopUp::Open(const std::string& headerKey, const std::string& bodyKey, bool hasTwoButtons) {
     if (!_pIsShowing()) {
         ShowPopupOverlay(this);

@@ -21,6 +21,9 @@ public:
     /// closing the box runs `onConfirm`.
     void SetNotEnoughMode(const std::string& headerKey, const std::string& bodyKey, int missingAmount,
                           PurchaseCost::EType costType, Callback<> onConfirm, Callback<> onClose = {});
+    /// The same in the words for the currency that is short: gems, or else coins.
+    void SetNotEnoughMode(int missingAmount, PurchaseCost::EType costType, Callback<> onConfirm,
+                          Callback<> onClose = {});
 
     void OnTick1Pressed() { Answer(_tickCallBack, _tick1Animator); }
     void OnTick2Pressed() { Answer(_tickCallBack, _tick2Animator); }

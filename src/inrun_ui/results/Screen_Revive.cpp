@@ -210,8 +210,7 @@ void Screen_Revive::PurchaseWithGems_OnClick() {
         return;
     }
     _countdownActive = false;
-    ScreenLayer_MessagePopUp::_pInstance()->SetNotEnoughMode("POPUP_NO_GEMS_HEADER", "BUY_POPUP_GEMS", missing,
-                                                             PurchaseCost::EType::HARD_CURRENCY,
+    ScreenLayer_MessagePopUp::_pInstance()->SetNotEnoughMode(missing, PurchaseCost::EType::HARD_CURRENCY,
                                                              {this, &Screen_Revive::ResetTimer});
 }
 

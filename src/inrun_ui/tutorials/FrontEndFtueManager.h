@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/Engine.h"
-#include "shell/startup/InitialisationProxy.h"
+#include "foundation/lifecycle/InitialisationJob.h"
 
 /// Holds the stages of the front end's tutorials, and runs one at a time.
-class FrontEndFtueManager : public Component, public InitialisationProxy::ITarget {
+class FrontEndFtueManager : public Component, public InitialisationJob {
     ENGINE_TYPE(FrontEndFtueManager, Component)
 
 public:
@@ -22,10 +22,7 @@ public:
     /// False when a stage is running or there is no such stage. It is not begun later either.
     bool BeginNextFTUEStage(int index);
 
-    InitialisationState _pInitialisationState() const override { return _initState; }
-    void _pInitialisationState(InitialisationState state) override { _initState = state; }
     void OnStartInitialising() override;
-    InitialisationState OnUpdateInitialising() override { return _initState; }
 
 private:
     void OnCreate() override;
@@ -43,5 +40,4 @@ private:
     /// The stage asked for last, begun or not.
     int _currStageIdx = -1;
     bool _hasCurrStageBegun = false;
-    InitialisationState _initState = InitialisationState::WAITING_TO_START;
 };

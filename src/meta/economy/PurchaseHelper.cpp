@@ -17,14 +17,10 @@ using ResultCallback = Callback<EPurchaseResult>;
 struct Currency {
     int (*getBalance)();
     void (*remove)(int amount);
-    const char* notEnoughHeaderKey;
-    const char* notEnoughContentKey;
 };
 
-constexpr Currency COINS{&CurrencyManager::_pCoins, &CurrencyManager::RemoveCoins, "POPUP_NO_COINS_HEADER",
-                         "BUY_POPUP_COINS"};
-constexpr Currency GEMS{&CurrencyManager::_pGems, &CurrencyManager::RemoveGems, "POPUP_NO_GEMS_HEADER",
-                        "BUY_POPUP_GEMS"};
+constexpr Currency COINS{&CurrencyManager::_pCoins, &CurrencyManager::RemoveCoins};
+constexpr Currency GEMS{&CurrencyManager::_pGems, &CurrencyManager::RemoveGems};
 
 void PayWithCurrency(const Currency& currency, const PurchaseCost& cost, const ResultCallback& onResult) {
     const int amount = cost._pHardSoftCurrencyAmount();
@@ -33,8 +29,7 @@ void PayWithCurrency(const Currency& currency, const PurchaseCost& cost, const R
         onResult(EPurchaseResult::SUCCESS);
         currency.remove(amount);
     } else if (const Ref<ScreenLayer_MessagePopUp> popUp = ScreenLayer_MessagePopUp::_pInstance()) {
-        popUp->SetNotEnoughMode(currency.notEnoughHeaderKey, currency.notEnoughContentKey, amount - balance,
-                                cost._pType(), [onResult] { onResult(EPurchaseResult::FAIL); });
+        popUp->SetNotEnoughMode(amount - balance, cost._pType(), [onResult] { onResult(EPurchaseResult::FAIL); });
     } else {
         onResult(EPurchaseResult::FAIL);
     }

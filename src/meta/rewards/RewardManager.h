@@ -1,10 +1,10 @@
 #pragma once
 
+#include "foundation/lifecycle/InitialisationJob.h"
 #include "meta/rewards/RewardSet.h"
-#include "shell/startup/InitialisationProxy.h"
 
 /// The one place where rewards are drawn and granted. It remembers which ones the player has received.
-class RewardManager : public Component, public InitialisationProxy::ITarget {
+class RewardManager : public Component, public InitialisationJob {
     ENGINE_TYPE(RewardManager, Component)
 
 public:
@@ -35,10 +35,7 @@ public:
     void SaveState() const;
     static std::string GetHasRewardedKey(const std::string& rewardId);
 
-    InitialisationState _pInitialisationState() const override { return _initState; }
-    void _pInitialisationState(InitialisationState state) override { _initState = state; }
     void OnStartInitialising() override;
-    InitialisationState OnUpdateInitialising() override { return _initState; }
 
 private:
     /// A reward of the catalogue and whether it was received.
@@ -64,5 +61,4 @@ private:
     std::vector<Ref<RewardDefinition>> _rewards;
     std::vector<Ref<RewardSet>> _rewardSets;
     std::map<std::string, RewardState> _rewardStatesDict;
-    InitialisationState _initState = InitialisationState::WAITING_TO_START;
 };

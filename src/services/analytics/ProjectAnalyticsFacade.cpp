@@ -40,6 +40,15 @@ E LoadRemembered(const char* key, E current, std::string_view complaint) {
     return value.value_or(E::NONE);
 }
 
+/// Keeps the choice, and stores its name for the next session when it has changed.
+template <class E>
+void Remember(const char* key, E& current, E chosen) {
+    if (chosen != current) {
+        current = chosen;
+        Store::SetString(key, EnumName(chosen));
+    }
+}
+
 template <class E>
 void SendTutorialStep(const char* tutorialName, E step, const CurrencyReceivedData& received) {
     TutorialStepData data;
@@ -103,17 +112,11 @@ void ProjectAnalyticsFacade::InitCurrentWeapon() {
 }
 
 void ProjectAnalyticsFacade::SetCurrentKyrel(MetaKyrel::eType type) {
-    if (type != _currKyrel) {
-        _currKyrel = type;
-        Store::SetString(SAVEKEY_CURRENT_KYREL, EnumName(type));
-    }
+    Remember(SAVEKEY_CURRENT_KYREL, _currKyrel, type);
 }
 
 void ProjectAnalyticsFacade::SetCurrentWeapon(eWeaponType type) {
-    if (type != _currWeapon) {
-        _currWeapon = type;
-        Store::SetString(SAVEKEY_CURRENT_WEAPON, EnumName(type));
-    }
+    Remember(SAVEKEY_CURRENT_WEAPON, _currWeapon, type);
 }
 
 void ProjectAnalyticsFacade::AddActiveSkillWeaponParameters(ActiveSkillWeaponData& data) const {

@@ -5,7 +5,6 @@
 #include "foundation/storage/PlayerPrefsUtils.h"
 #include "meta/rewards/DailyVideoManager.h"
 #include "services/FindRow.h"
-#include "services/ads/AdFacade.h"
 #include "services/notifications/LocalPushNotificationFacade.h"
 #include "shell/internet/InternetTime.h"
 #include "ui/text/Localise.h"
@@ -54,20 +53,14 @@ void ProjectNotifications::OnStartInitialising() {
 }
 
 void ProjectNotifications::OnAppPause(bool isPaused) {
-    if (isPaused) {
-        const Ref<AdFacade> ads = AdFacade::_pInstance();
-        _didPause = true;
-        _didPauseForAd = ads && ads->_pIsShowingFullScreenAd();
-        if (!_didPauseForAd) {
-            OnSessionEnd();
-        }
+    if (!_pauses.IsOwnPause(isPaused)) {
         return;
     }
-    if (_didPause && !_didPauseForAd) {
+    if (isPaused) {
+        OnSessionEnd();
+    } else {
         OnSessionStart();
     }
-    _didPause = false;
-    _didPauseForAd = false;
 }
 
 void ProjectNotifications::OnSessionStart() {

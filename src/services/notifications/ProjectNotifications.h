@@ -2,6 +2,7 @@
 
 #include "engine/core/DateTime.h"
 #include "services/ServiceJob.h"
+#include "services/ads/AdPauseFilter.h"
 
 /// Schedules reminders when the player leaves the game, and cancels them when they come back.
 class ProjectNotifications : public Component, public ServiceJob {
@@ -51,6 +52,5 @@ private:
 
     std::vector<NotificationData> _notifications;
     TimeSpan _timeSinceFirstPlay;
-    bool _didPause = false;
-    bool _didPauseForAd = false;
+    AdPauseFilter _pauses;
 };

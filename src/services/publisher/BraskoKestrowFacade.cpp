@@ -94,17 +94,8 @@ void BraskoKestrowFacade::OnAbTestGroupReceived(const std::string& groupId) {
 }
 
 void BraskoKestrowFacade::OnAppPause(bool isPaused) {
-    if (isPaused) {
-        const Ref<AdFacade> ads = AdFacade::_pInstance();
-        _didPause = true;
-        _didPauseForAd = ads && ads->_pIsShowingFullScreenAd();
-    }
-    if (_didPause && !_didPauseForAd) {
+    if (_pauses.IsOwnPause(isPaused)) {
         AddBreadcrumb(isPaused ? "AppBackground" : "AppForeground");
-    }
-    if (!isPaused) {
-        _didPause = false;
-        _didPauseForAd = false;
     }
 }
 

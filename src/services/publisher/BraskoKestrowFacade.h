@@ -1,6 +1,7 @@
 #pragma once
 
 #include "services/ServiceJob.h"
+#include "services/ads/AdPauseFilter.h"
 #include "services/publisher/IBraskoKestrowBackend.h"
 
 /// The game's one entry to the publisher's services. It forwards to a back-end, and leaves breadcrumbs for crash
@@ -68,8 +69,7 @@ private:
     static inline Event<> _onNextGDPRConsentFormReady;
     static inline bool _isCrossPromoReady = false;
 
-    bool _didPause = false;
-    bool _didPauseForAd = false;
+    AdPauseFilter _pauses;
     std::string _abTestId;
     std::string _abTestGroup;
 };

@@ -41,6 +41,18 @@ public:
     static inline Event<bool> PauseGameMusicEvent;
     static inline Event<> OnNewQexSessionEvent;
 
+    /// Keeps `onClosed` for the message that closes a view which the SDK agreed to show, or runs it at once with
+    /// `refused` when the SDK would not show it, so that it comes exactly once. Says whether the view shows.
+    template <class... Args>
+    static bool HoldUntilClosed(bool isShown, Callback<Args...> onClosed, Callback<Args...>& held, Args... refused) {
+        if (!isShown) {
+            onClosed(refused...);
+            return false;
+        }
+        held = std::move(onClosed);
+        return true;
+    }
+
     /// A second call only warns.
     static void Setup();
     static bool IsConnectedToTheInternet();

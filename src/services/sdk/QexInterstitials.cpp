@@ -28,12 +28,8 @@ ENGINE_DESCRIBE(QexInterstitials::InterstitialsDelegate, type) {
 }
 
 bool QexInterstitials::Show(const std::string& location, Callback<> onContinue) {
-    if (!IQexImpl::Get().ShowInterstitial(location)) {
-        onContinue();
-        return false;
-    }
-    _onContinueAction = std::move(onContinue);
-    return true;
+    return QexCore::HoldUntilClosed(IQexImpl::Get().ShowInterstitial(location), std::move(onContinue),
+                                    _onContinueAction);
 }
 
 } // namespace Kestrow::QexPlugins

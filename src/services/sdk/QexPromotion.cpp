@@ -1,5 +1,6 @@
 #include "services/sdk/QexPromotion.h"
 
+#include "services/sdk/QexCore.h"
 #include "services/sdk/impl/IQexImpl.h"
 #include "services/sdk/impl/QexMessages.h"
 
@@ -23,12 +24,7 @@ bool QexPromotion::IsReady() {
 }
 
 bool QexPromotion::ShowStand(const std::string& location, Callback<> onContinue) {
-    if (!IQexImpl::Get().ShowStand(location)) {
-        onContinue();
-        return false;
-    }
-    _onContinueAction = std::move(onContinue);
-    return true;
+    return QexCore::HoldUntilClosed(IQexImpl::Get().ShowStand(location), std::move(onContinue), _onContinueAction);
 }
 
 } // namespace Kestrow::QexPlugins

@@ -34,12 +34,9 @@ bool QexRewardedAds::IsReady() {
 }
 
 bool QexRewardedAds::Show(const std::string& location, Callback<bool> onResult) {
-    if (!IQexImpl::Get().ShowRewardedAd(location)) {
-        onResult(false);
-        return false;
-    }
-    _onResultAction = std::move(onResult);
-    return true;
+    // A refused video rewards nothing.
+    return QexCore::HoldUntilClosed(IQexImpl::Get().ShowRewardedAd(location), std::move(onResult), _onResultAction,
+                                    false);
 }
 
 } // namespace Kestrow::QexPlugins

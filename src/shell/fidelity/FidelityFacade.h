@@ -1,15 +1,15 @@
 #pragma once
 
+#include "foundation/lifecycle/InitialisationJob.h"
 #include "foundation/singletons/BraskoMonoSingleton.h"
 #include "shell/fidelity/DeviceAnalyser.h"
-#include "shell/startup/InitialisationProxy.h"
 
 namespace engine {
 class Camera;
 }
 
 /// Decides once, as a start-up job, whether the device is too weak for the full picture.
-class FidelityFacade : public BraskoMonoSingleton<FidelityFacade>, public InitialisationProxy::ITarget {
+class FidelityFacade : public BraskoMonoSingleton<FidelityFacade>, public InitialisationJob {
     ENGINE_TYPE(FidelityFacade, BraskoMonoSingleton<FidelityFacade>)
 
 public:
@@ -22,10 +22,7 @@ public:
     /// Shortens the camera's reach in low fidelity. Null is harmless.
     void ApplyCameraSettings(Camera* camera) const;
 
-    InitialisationState _pInitialisationState() const override { return _initState; }
-    void _pInitialisationState(InitialisationState state) override { _initState = state; }
     void OnStartInitialising() override;
-    InitialisationState OnUpdateInitialising() override { return _initState; }
 
 private:
     void SwitchToLowQuality() const;
@@ -39,5 +36,4 @@ private:
     bool _isForceLowFidelity = false;
     DeviceAnalyser _deviceAnalyser;
     int _deviceScore = UNSCORED_DEFAULT;
-    InitialisationState _initState = InitialisationState::WAITING_TO_START;
 };

@@ -1,14 +1,15 @@
 #pragma once
 
+#include "engine/Engine.h"
 #include "engine/core/DateTime.h"
 #include "foundation/lifecycle/EInitializeType.h"
-#include "shell/startup/InitialisationProxy.h"
+#include "foundation/lifecycle/InitialisationJob.h"
 
 namespace BraskoEngine {
 
 /// A clock that does not trust the device: a web server's date, plus the device time that has passed since it was
 /// read. All answers are local time. Without an instance they come from the device's clock.
-class InternetTime : public Component, public InitialisationProxy::ITarget {
+class InternetTime : public Component, public InitialisationJob {
     ENGINE_TYPE(InternetTime, Component)
 
 public:
@@ -33,10 +34,7 @@ public:
     void ScheduleServerTimeSync() { _serverTimeSyncTimer = _serverTimeSyncPeriodSecs; }
     void UpdateServerTimeSync(float seconds);
 
-    InitialisationState _pInitialisationState() const override { return _initState; }
-    void _pInitialisationState(InitialisationState state) override { _initState = state; }
     void OnStartInitialising() override;
-    InitialisationState OnUpdateInitialising() override { return _initState; }
 
 private:
     void OnCreate() override;
@@ -60,7 +58,6 @@ private:
     DateTime _cachedDeviceTime;
     DateTime _cachedServerTime;
     bool _wasPaused = false;
-    InitialisationState _initState = InitialisationState::WAITING_TO_START;
 };
 
 } // namespace BraskoEngine

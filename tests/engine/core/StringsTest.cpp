@@ -36,6 +36,9 @@ TEST(Strings, SubstitutesOnlyWhatItHasArgumentsFor) {
 
 TEST(Strings, KnowsUnicode) {
     EXPECT_EQ(Strings::ToUpper("señor привет 猫"), "SEÑOR ПРИВЕТ 猫");
+    EXPECT_EQ(Strings::ToLower("SEÑOR ПРИВЕТ 猫"), "señor привет 猫");
+    EXPECT_EQ(Strings::CapitalOf(U'ж'), U'Ж');
+    EXPECT_EQ(Strings::SmallOf(U'Ё'), U'ё');
     EXPECT_EQ(Strings::ToUtf16("a😀").size(), 3u);
     EXPECT_EQ(Strings::FromUtf16(Strings::ToUtf16("é😀")), "é😀");
     EXPECT_EQ(Strings::ToUtf32("a\xFF-\xC3"), U"a\uFFFD-\uFFFD");

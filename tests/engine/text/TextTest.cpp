@@ -1,3 +1,4 @@
+#include "engine/core/Strings.h"
 #include "engine/text/RichText.h"
 #include "engine/text/ShapedText.h"
 #include "engine/text/TextLayout.h"
@@ -10,10 +11,10 @@ namespace {
 std::string Wrapped(std::string_view text, float width) {
     constexpr float SIZE = 100;
     const ShapedText shaped(text, {});
-    const std::u32string characters = Unicode::Decode(text);
+    const std::u32string characters = Strings::ToUtf32(text);
     std::vector<std::string> lines;
     for (const auto& line : TextLayout::Make(shaped, {{width * SIZE, 0}, SIZE, 1, true, false}).lines) {
-        lines.push_back(Unicode::Encode(characters.substr(line.begin, line.end - line.begin)));
+        lines.push_back(Strings::FromUtf32(characters.substr(line.begin, line.end - line.begin)));
     }
     return fmt::format("{}", fmt::join(lines, "|"));
 }
@@ -25,7 +26,7 @@ TEST(Unicode, UpperCasesByLanguageAndSurvivesBadBytes) {
     Unicode::UseTurkishCasing(true);
     EXPECT_EQ(Unicode::ToUpper("ığdir"), "IĞDİR");
     Unicode::UseTurkishCasing(false);
-    EXPECT_EQ(Unicode::Decode("a\xFF\xC3"), U"a\uFFFD\uFFFD");
+    EXPECT_EQ(Unicode::ToUpper("a\xFF\xC3"), "A\uFFFD\uFFFD");
 }
 
 TEST(RichText, ReadsTagsAndKeepsWhatIsNone) {

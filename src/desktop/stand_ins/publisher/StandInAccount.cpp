@@ -5,10 +5,12 @@
 #include "engine/canvas/Label.h"
 #include "engine/core/Strings.h"
 #include "engine/device/Folders.h"
+#include "shell/files/FileHelper.h"
 
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <system_error>
 
 namespace fs = std::filesystem;
 
@@ -45,17 +47,11 @@ Account& Current() {
     return account;
 }
 
-/// Written beside the old file and then renamed, so that a crash leaves one of the two whole.
+/// Replaced whole, so that a crash leaves either the old account or the new one.
 void Save() {
-    const fs::path draft = AccountFile().replace_extension("new");
-    std::ofstream file(draft);
-    file << nlohmann::json(Current()).dump(2) << '\n';
-    file.close();
-    std::error_code error;
-    if (file) {
-        fs::rename(draft, AccountFile(), error);
-    }
-    if (!file || error) {
+    try {
+        FileHelper::WriteBytes(AccountFile(), nlohmann::json(Current()).dump(2) + '\n');
+    } catch (const std::system_error&) {
         Log::Error("[PublisherStandIn] {} cannot be written", AccountFile().string());
     }
 }

@@ -3,8 +3,8 @@
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
+#include "engine/core/Strings.h"
 #include "engine/physics/Collider.h"
-#include "engine/text/Unicode.h"
 #include "ui/screens/ScreenFlow.h"
 
 namespace BraskoEngine {
@@ -117,7 +117,7 @@ void DialoguePopupScreenBase::SetSpeechText(const std::string& text) {
         _speechTextUI->SetText(text);
         _speechTextLength = _speechTextUI->CharacterCount();
     } else {
-        _speechTextLength = static_cast<int>(Unicode::Decode(text).size());
+        _speechTextLength = static_cast<int>(Strings::ToUtf32(text).size());
     }
 }
 

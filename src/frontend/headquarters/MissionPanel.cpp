@@ -4,8 +4,8 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
 #include "engine/canvas/Sprite.h"
-#include "engine/core/Strings.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/text/Unicode.h"
 #include "foundation/GlobalDefines.h"
 #include "frontend/FrontEnd.h"
 #include "frontend/headquarters/MissionSlot.h"
@@ -149,7 +149,7 @@ void MissionPanel::UpdateKyrelInfo() {
         return;
     }
     _kyrelNameText->SetText(heroine->_pName());
-    _kyrelAbilityText->SetText(Strings::ToUpper(heroine->_pAbilityName()));
+    _kyrelAbilityText->SetText(Unicode::ToUpper(heroine->_pAbilityName()));
     _kyrelTokenIcon->SetSprite(heroine->_pKyrelIconSprite());
 
     const auto extraRanks = MetaFeatureManager::GetExtraKyrelRanksFeatureType(heroine->_pType());

@@ -50,8 +50,10 @@ def bullet_hit(surface):
 
 
 def body_hit():
-    """A dull smack."""
-    return drive(layer((thump(0.14, 260, 80), 1), (puff(0.07, 400, 2400), 1.3), (puff(0.015, 2000, 7000), 0.6)), 2.2)
+    """A dull smack. Its weight and length vary, since a burst lands several in a row."""
+    smack = thump(varied(0.14, 0.2), varied(260, 0.2), 80)
+    slap = puff(varied(0.07, 0.25), 400, varied(2400, 0.2))
+    return drive(layer((smack, 1), (slap, varied(1.3, 0.25)), (puff(0.015, 2000, 7000), 0.6, varied(0.004, 1))), 2.2)
 
 
 def action_clack():

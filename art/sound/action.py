@@ -39,7 +39,7 @@ def step(surface):
 def landing(surface):
     """Both feet, her weight, and the rustle of her gear."""
     feet = layer((knock(surface, 0.2, 0.75), 1), (knock(surface, 0.14, 0.9), 0.6, varied(0.04)))
-    return layer((feet, 1), (thump(0.2, 140, 55), 1), (puff(0.2, 1500, 5000, 0.04), 0.18, 0.04))
+    return layer((feet, 1), (thump(0.2, 140, 55), 0.6), (puff(0.2, 1500, 5000, 0.04), 0.18, 0.04))
 
 
 def bullet_hit(surface):

@@ -118,7 +118,7 @@ TEST(SoundFacade, EffectsStandAboveTheRunMusic) {
     }
 }
 
-TEST(SoundFacade, ABusyMomentOfARunDoesNotClip) {
+TEST(SoundFacade, ABusyMomentOfARunLeavesHeadroom) {
     ASSERT_TRUE(Audio::OpenLoopback());
     SoundFacade& sound = StartSound();
     ASSERT_TRUE(StartRunMusic(sound));
@@ -131,7 +131,22 @@ TEST(SoundFacade, ABusyMomentOfARunDoesNotClip) {
         peak = std::max(peak, Peak(Audio::RenderLoopback(0.08)));
     }
     peak = std::max(peak, Peak(Audio::RenderLoopback(2)));
-    EXPECT_LT(peak, 1);
+    // Well under full scale, so that the output's limiter need not act in an ordinary fight.
+    EXPECT_LT(peak, 0.95f);
+}
+
+TEST(SoundFacade, LoudSoundsThatStartTogetherStayUnderFullScale) {
+    ASSERT_TRUE(Audio::OpenLoopback());
+    SoundFacade& sound = StartSound();
+    ASSERT_TRUE(StartRunMusic(sound));
+    for (const char* group : {"EXPLOSION", "DEVICE_DESTROYED", "FIRE_REVOLVER", "FIRE_SMG", "FIRE_ASSAULT_RIFLE",
+                              "BULLET_HIT_METAL", "TAKE_HIT", "COIN_STREAK"}) {
+        sound.PlayOneShotSFX(group);
+    }
+    RunFrames(1);
+    const float peak = Peak(Audio::RenderLoopback(2));
+    EXPECT_LE(peak, 1);
+    EXPECT_GT(peak, 0.5f); // Eased, not silenced.
 }
 
 TEST(SoundFacade, CrossFadesOnTheOtherTrackAndStartsMutedWhenThatWasSaved) {

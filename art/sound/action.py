@@ -30,10 +30,9 @@ def knock(surface, seconds, pitch=1.0):
 
 
 def step(surface):
-    """A heel, then a toe."""
-    return layer(
-        (thump(0.07, 150, 75), 0.5), (knock(surface, 0.09), 1), (knock(surface, 0.06, 1.2), 0.4, varied(0.035))
-    )
+    """A heel, then a toe. How hard each lands varies, as it does from stride to stride."""
+    heel = layer((thump(0.07, varied(150, 0.15), 75), varied(0.5, 0.3)), (knock(surface, 0.09), 1))
+    return layer((heel, 1), (knock(surface, 0.06, varied(1.2)), varied(0.4, 0.4), varied(0.035, 0.25)))
 
 
 def landing(surface):

@@ -30,16 +30,15 @@ def knock(surface, seconds, pitch=1.0):
 
 
 def step(surface):
-    """A heel, then a toe."""
-    return layer(
-        (thump(0.07, 150, 75), 0.5), (knock(surface, 0.09), 1), (knock(surface, 0.06, 1.2), 0.4, varied(0.035))
-    )
+    """A heel, then a toe. How hard each lands varies, as it does from stride to stride."""
+    heel = layer((thump(0.07, varied(150, 0.15), 75), varied(0.5, 0.3)), (knock(surface, 0.09), 1))
+    return layer((heel, 1), (knock(surface, 0.06, varied(1.2)), varied(0.4, 0.4), varied(0.035, 0.25)))
 
 
 def landing(surface):
     """Both feet, her weight, and the rustle of her gear."""
     feet = layer((knock(surface, 0.2, 0.75), 1), (knock(surface, 0.14, 0.9), 0.6, varied(0.04)))
-    return layer((feet, 1), (thump(0.2, 140, 55), 1), (puff(0.2, 1500, 5000, 0.04), 0.18, 0.04))
+    return layer((feet, 1), (thump(0.2, 140, 55), 0.6), (puff(0.2, 1500, 5000, 0.04), 0.18, 0.04))
 
 
 def bullet_hit(surface):
@@ -50,8 +49,10 @@ def bullet_hit(surface):
 
 
 def body_hit():
-    """A dull smack."""
-    return drive(layer((thump(0.14, 260, 80), 1), (puff(0.07, 400, 2400), 1.3), (puff(0.015, 2000, 7000), 0.6)), 2.2)
+    """A dull smack. Its weight and length vary, since a burst lands several in a row."""
+    smack = thump(varied(0.14, 0.2), varied(260, 0.2), 80)
+    slap = puff(varied(0.07, 0.25), 400, varied(2400, 0.2))
+    return drive(layer((smack, 1), (slap, varied(1.3, 0.25)), (puff(0.015, 2000, 7000), 0.6, varied(0.004, 1))), 2.2)
 
 
 def action_clack():

@@ -58,7 +58,7 @@ MACHINES = Kind(-17, 1, is_loop=True, groups={
     "TRUCK_MOVING": partial(action.motor, 54, 0.7),
     "POPO_SIREN": action.siren,
 })
-COINS = Kind(-19, 3, {"COLLECT_COIN": jingles.coin})
+COINS = Kind(-17, 3, {"COLLECT_COIN": jingles.coin})
 REWARDS = Kind(-13, 1, {
     "COIN_STREAK": jingles.coin_streak,
     "COLLECT_MISSION_ITEM": jingles.mission_item,

@@ -11,6 +11,7 @@ from sound.synth import (
 TEMPO = 600
 RING_SECONDS = 0.9
 SPARKLE_NOTES = ("F6", "G6", "A6", "C7", "D7", "F7")
+COIN_NOTES_BENEATH = ("D6", "E6", "F6")
 
 
 def played(program, text):
@@ -48,12 +49,14 @@ def click(note, seconds=0.07):
 
 
 def coin():
-    """A clink and a clear note."""
+    """A clink and a clear note over one of the chord's others. Coins come in quick runs, so the variants differ in
+    the note beneath, the clink and the moment the bell answers it; the clear note itself stays in tune."""
+    beneath = COIN_NOTES_BENEATH[int(between(0, len(COIN_NOTES_BENEATH)))]
     return room(
         layer(
-            (modes(0.06, between(3300, 4200), SHELL), 0.4),
-            (bell(0.26, pitch_of("A6")), 1, 0.012),
-            (bell(0.1, pitch_of("D6")), 0.5),
+            (modes(between(0.04, 0.08), between(3000, 4600), SHELL), between(0.3, 0.55)),
+            (bell(between(0.22, 0.3), pitch_of("A6")), 1, between(0.006, 0.02)),
+            (bell(between(0.08, 0.14), pitch_of(beneath)), between(0.4, 0.6)),
         ),
         0.2,
         0.15,

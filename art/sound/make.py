@@ -6,7 +6,7 @@ from kit.paths import CONTENT
 from sound import effects, mastering, music, synth
 
 SOUNDS = CONTENT / "sounds"
-MUSIC_LOUDNESS = -23
+MUSIC_LOUDNESS = -26
 
 
 def make_effect(name, make, kind):

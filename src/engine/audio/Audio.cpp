@@ -40,14 +40,16 @@ bool Open(ALCdevice* device, const std::vector<ALCint>& attributes) {
 
 } // namespace
 
+// Many loud sounds that start together add up past full scale. The limiter eases them under it on every output,
+// which would otherwise clip, or pass the overshoot on to a system mixer that does.
 bool Audio::OpenDevice() {
-    return IsOpen() || Open(alcOpenDevice(nullptr), {ALC_HRTF_SOFT, ALC_FALSE, 0});
+    return IsOpen() || Open(alcOpenDevice(nullptr), {ALC_HRTF_SOFT, ALC_FALSE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0});
 }
 
 bool Audio::OpenLoopback() {
-    return IsOpen() ||
-           Open(alcLoopbackOpenDeviceSOFT(nullptr), {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
-                                                     ALC_FLOAT_SOFT, ALC_FREQUENCY, LOOPBACK_RATE, 0});
+    return IsOpen() || Open(alcLoopbackOpenDeviceSOFT(nullptr),
+                            {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
+                             ALC_FREQUENCY, LOOPBACK_RATE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0});
 }
 
 std::vector<Vector2> Audio::RenderLoopback(double seconds) {

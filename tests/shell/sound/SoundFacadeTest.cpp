@@ -7,6 +7,11 @@
 #include "shell/sound/SoundFacadeInfo.h"
 #include "support/TestKit.h"
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <thread>
+
 namespace {
 
 SoundFacade& StartSound(int poolSize = 32) {
@@ -21,6 +26,46 @@ AudioSource& Track(int number) {
 
 float Level(int track) {
     return Track(track).output->volume;
+}
+
+/// The level in decibels of each tenth of a second of a mix.
+std::vector<float> TenthLevels(const std::vector<Vector2>& samples) {
+    constexpr std::size_t TENTH = Audio::LOOPBACK_RATE / 10;
+    std::vector<float> levels;
+    for (std::size_t start = 0; start + TENTH <= samples.size(); start += TENTH) {
+        double power = 0;
+        for (std::size_t at = start; at < start + TENTH; ++at) {
+            power += (samples[at].x * samples[at].x + samples[at].y * samples[at].y) / 2;
+        }
+        levels.push_back(static_cast<float>(10 * std::log10(power / TENTH + 1e-12)));
+    }
+    return levels;
+}
+
+float Median(std::vector<float> values) {
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+
+float Peak(const std::vector<Vector2>& samples) {
+    float peak = 0;
+    for (const Vector2& sample : samples) {
+        peak = std::max({peak, std::abs(sample.x), std::abs(sample.y)});
+    }
+    return peak;
+}
+
+/// Starts the run's music and waits until it is heard; a long clip is decoded in the background first, in real time.
+bool StartRunMusic(SoundFacade& sound) {
+    sound.PlayMusic("GAME");
+    for (int tries = 0; tries < 500; ++tries) {
+        RunFrames(1);
+        if (Peak(Audio::RenderLoopback(0.1)) > 0.01f) {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
 }
 
 TEST(SoundFacade, HasAGroupForEveryEffectFile) {
@@ -49,6 +94,59 @@ TEST(SoundFacade, AnEffectIsHeardUnlessEffectsAreMuted) {
     sound._pSoundFXMuted(true);
     EXPECT_LT(peakOfAJump(), 0.001f);
     EXPECT_EQ(Store::GetInt("SoundFacadeSave-SFX"), 1);
+}
+
+TEST(SoundFacade, EffectsStandAboveTheRunMusic) {
+    ASSERT_TRUE(Audio::OpenLoopback());
+    SoundFacade& sound = StartSound();
+    ASSERT_TRUE(StartRunMusic(sound));
+    const float music = Median(TenthLevels(Audio::RenderLoopback(8)));
+    sound._pMusicMuted(true);
+    RunFrames(1);
+    // Decibels by which the loudest tenth of a second of an effect must top the middle of the music. Steps and ticks
+    // are many and meant to stay in the background; what marks an event must stand out.
+    const std::vector<std::pair<const char*, float>> margins = {
+        {"RUN_ON_CONCRETE", 1},  {"SCORE_TICKER", 1},     {"COLLECT_COIN", 3},         {"JUMP", 3},
+        {"BULLET_HIT_ENEMY", 3}, {"FIRE_PISTOL", 3},      {"FIRE_SILENCER_WEAK", 3},   {"TAKE_HIT", 3},
+        {"EXPLOSION", 3},        {"COLLECT_POWER_UP", 3}, {"DEFAULT_BUTTON_PRESS", 3},
+    };
+    for (const auto& [group, margin] : margins) {
+        sound.PlayOneShotSFX(group);
+        RunFrames(1);
+        const std::vector<float> effect = TenthLevels(Audio::RenderLoopback(2));
+        EXPECT_GT(*std::max_element(effect.begin(), effect.end()), music + margin) << group;
+    }
+}
+
+TEST(SoundFacade, ABusyMomentOfARunLeavesHeadroom) {
+    ASSERT_TRUE(Audio::OpenLoopback());
+    SoundFacade& sound = StartSound();
+    ASSERT_TRUE(StartRunMusic(sound));
+    // A blast in the middle of a burst of fire, as a run gives them: the loopback is only mixed when it is asked
+    // for, so the sounds are spaced by the stretches that are taken from it.
+    float peak = 0;
+    for (const char* group : {"FIRE_SMG", "EXPLOSION", "BULLET_HIT_METAL", "FIRE_SMG", "TAKE_HIT", "COLLECT_COIN"}) {
+        sound.PlayOneShotSFX(group);
+        RunFrames(1);
+        peak = std::max(peak, Peak(Audio::RenderLoopback(0.08)));
+    }
+    peak = std::max(peak, Peak(Audio::RenderLoopback(2)));
+    // Well under full scale, so that the output's limiter need not act in an ordinary fight.
+    EXPECT_LT(peak, 0.95f);
+}
+
+TEST(SoundFacade, LoudSoundsThatStartTogetherStayUnderFullScale) {
+    ASSERT_TRUE(Audio::OpenLoopback());
+    SoundFacade& sound = StartSound();
+    ASSERT_TRUE(StartRunMusic(sound));
+    for (const char* group : {"EXPLOSION", "DEVICE_DESTROYED", "FIRE_REVOLVER", "FIRE_SMG", "FIRE_ASSAULT_RIFLE",
+                              "BULLET_HIT_METAL", "TAKE_HIT", "COIN_STREAK"}) {
+        sound.PlayOneShotSFX(group);
+    }
+    RunFrames(1);
+    const float peak = Peak(Audio::RenderLoopback(2));
+    EXPECT_LE(peak, 1);
+    EXPECT_GT(peak, 0.5f); // Eased, not silenced.
 }
 
 TEST(SoundFacade, CrossFadesOnTheOtherTrackAndStartsMutedWhenThatWasSaved) {

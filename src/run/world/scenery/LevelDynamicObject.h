@@ -5,7 +5,6 @@
 #include "shell/sound/LoopingSound.h"
 
 namespace engine {
-class AudioSource;
 class ParticleSystem;
 class WaypointPath;
 } // namespace engine

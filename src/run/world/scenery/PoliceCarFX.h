@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/Engine.h"
-
 #include "shell/sound/LoopingSound.h"
 
 /// The turning, alternating lights of a police car, and its siren while the heroine is near.

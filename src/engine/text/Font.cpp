@@ -9,10 +9,15 @@
 
 #include FT_FREETYPE_H
 #include FT_GLYPH_H
+#include FT_OUTLINE_H
 #include FT_STROKER_H
 
 namespace engine {
 namespace {
+
+/// How much wider and taller the stand-in's glyphs are drawn for the heading and bold faces, as a share of the
+/// font size. The Chinese, Japanese and Korean font has a single weight, which reads as thin beside those two.
+constexpr float HEAVY_FALLBACK_WEIGHT = 0.045f;
 
 FT_Library Library() {
     static const FT_Library library = [] {
@@ -54,7 +59,7 @@ GlyphPicture ToPicture(const FT_BitmapGlyphRec& glyph) {
 
 } // namespace
 
-Font::Font(const char* file) {
+Font::Font(const char* file, float addedWeight) : _addedWeight(addedWeight) {
     if (FT_New_Face(Library(), file, 0, &_face) != 0) {
         throw ContentError(fmt::format("{}: the font cannot be read", file));
     }
@@ -72,9 +77,10 @@ const Font& Font::Get(eFont font) {
     return FONTS[static_cast<int>(font)];
 }
 
-const Font& Font::Fallback() {
-    static const Font font(BuildConfig::FALLBACK_FONT);
-    return font;
+const Font& Font::Fallback(eFont font) {
+    static const Font regular(BuildConfig::FALLBACK_FONT);
+    static const Font heavy(BuildConfig::FALLBACK_FONT, HEAVY_FALLBACK_WEIGHT);
+    return font == eFont::BODY ? regular : heavy;
 }
 
 const Font& Font::For(eFont font, char32_t character) {
@@ -83,7 +89,8 @@ const Font& Font::For(eFont font, char32_t character) {
             return Get(candidate);
         }
     }
-    return Fallback().Has(character) ? Fallback() : Get(font);
+    const Font& fallback = Fallback(font);
+    return fallback.Has(character) ? fallback : Get(font);
 }
 
 bool Font::Has(char32_t character) const {
@@ -119,7 +126,7 @@ std::vector<FontGlyph> Font::Shape(std::u32string_view characters) const {
     for (unsigned i = 0; i < count; ++i) {
         glyphs.push_back({.id = infos[i].codepoint,
                           .character = static_cast<int>(infos[i].cluster),
-                          .advance = static_cast<float>(places[i].x_advance) / _unitsPerEm,
+                          .advance = static_cast<float>(places[i].x_advance) / _unitsPerEm + _addedWeight,
                           .offset = Vector2(places[i].x_offset, places[i].y_offset) / _unitsPerEm});
     }
     return glyphs;
@@ -131,6 +138,9 @@ GlyphPicture Font::Draw(const GlyphRequest& request) const {
         FT_Load_Glyph(_face, request.id, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0 ||
         FT_Get_Glyph(_face->glyph, &glyph) != 0) {
         return {};
+    }
+    if (_addedWeight > 0 && glyph->format == FT_GLYPH_FORMAT_OUTLINE) {
+        FT_Outline_Embolden(&reinterpret_cast<FT_OutlineGlyph>(glyph)->outline, ToFixed(request.size * _addedWeight));
     }
     if (request.outline > 0) {
         Fatten(glyph, request.outline);

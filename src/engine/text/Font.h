@@ -52,13 +52,16 @@ public:
     GlyphPicture Draw(const GlyphRequest& request) const;
 
 private:
-    explicit Font(const char* file);
+    /// `addedWeight` emboldens every glyph by that share of the font size, and widens its advance to match.
+    explicit Font(const char* file, float addedWeight = 0);
 
-    static const Font& Fallback();
+    /// The stand-in for the characters that the game's faces lack, drawn heavier for a heavy face.
+    static const Font& Fallback(eFont font);
 
     FT_FaceRec_* _face = nullptr;
     hb_font_t* _shaper = nullptr;
     float _unitsPerEm = 1;
+    float _addedWeight = 0;
 };
 
 } // namespace engine

@@ -65,3 +65,24 @@ TEST(TextLayout, ShrinksBeforeItSplitsAWord) {
 TEST(ShapedText, FallsBackAndReportsWhatNoFontHas) {
     EXPECT_EQ(ShapedText("Ağ Ж 任務 あ 한\n\U0001F984", {.font = eFont::HEADING}).MissingCharacters(), U"\U0001F984");
 }
+
+TEST(Font, DrawsTheStandInHeavierForTheHeavyFaces) {
+    // The ink of one glyph: its coverage, summed over its pixels.
+    const auto ink = [](const Font& font, char32_t character) {
+        const GlyphPicture picture = font.Draw({.id = font.Shape(std::u32string(1, character)).front().id, .size = 64});
+        double sum = 0;
+        for (std::size_t alpha = 3; alpha < picture.bitmap.bytes.size(); alpha += Bitmap::CHANNELS) {
+            sum += static_cast<unsigned char>(picture.bitmap.bytes[alpha]);
+        }
+        return sum;
+    };
+    const Font& regular = Font::For(eFont::BODY, U'務');
+    const Font& heavy = Font::For(eFont::HEADING, U'務');
+    ASSERT_NE(&regular, &heavy);
+    EXPECT_EQ(&Font::For(eFont::BOLD, U'務'), &heavy);
+    EXPECT_GT(ink(heavy, U'務'), 1.15 * ink(regular, U'務'));
+    EXPECT_GT(heavy.Shape(U"務").front().advance, regular.Shape(U"務").front().advance);
+
+    // The faces' own glyphs are not touched.
+    EXPECT_EQ(&Font::For(eFont::HEADING, U'A'), &Font::Get(eFont::HEADING));
+}

@@ -8,6 +8,9 @@ namespace engine {
 class ContentFitter : public LayoutController {
     ENGINE_TYPE(ContentFitter, LayoutController)
 
+public:
+    bool Fits(eAxis axis) const { return axis == eAxis::HORIZONTAL ? _fitsWidth : _fitsHeight; }
+
 private:
     bool Fit() override;
 

@@ -9,6 +9,7 @@ class LineLayout : public LayoutGroup {
     ENGINE_TYPE(LineLayout, LayoutGroup)
 
 public:
+    eAxis Axis() const { return static_cast<eAxis>(_along); }
     float Spacing() const { return _spacing; }
     void SetSpacing(float spacing) { _spacing = spacing; }
 

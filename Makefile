@@ -27,9 +27,9 @@ test-release: build ## The tests and journeys
 	ctest --preset release -j $(JOBS)
 
 # The sanitize test preset sets ASAN_OPTIONS=intercept_tls_get_addr=0. With it on, the runtime guesses the
-# bounds of each dynamic TLS block from a header that glibc no longer writes. A block that lands 16 bytes
-# into a page (the GL driver's, now and then) yields bounds from garbage, and the leak check at exit
-# crashes while scanning them. Those blocks are heap chunks that stay reachable, so nothing is lost.
+# bounds of each dynamic TLS block of a library loaded at run time from a header that glibc no longer
+# writes. Now and then a block lands 16 bytes into a page, the guess reads garbage, and the leak check at
+# exit crashes while scanning it. Those blocks are heap chunks that stay reachable, so nothing is lost.
 test-sanitize: packages ## The same under AddressSanitizer and UndefinedBehaviorSanitizer
 	cmake --preset sanitize
 	cmake --build --preset sanitize

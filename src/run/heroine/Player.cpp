@@ -73,6 +73,7 @@ void Player::EquipActiveWeapon() {
 }
 
 void Player::Reset(Vector3 position) {
+    ++_resetCount;
     _state = eState::ALIVE;
     _velocity2D = {};
     _position3D = position;
@@ -226,6 +227,7 @@ void Player::OnStep() {
         return;
     }
     const float startX = _position3D.x;
+    const int resetsBefore = _resetCount;
     _didShootThisFrame = false;
     _didJumpThisFrame = false;
     switch (_state) {
@@ -241,7 +243,10 @@ void Player::OnStep() {
         HelicopterRideStep();
         break;
     }
-    ReportProgress(_position3D.x - startX);
+    // A packed revive is spent within her step and puts her back at the revive point: that is no distance run.
+    if (_resetCount == resetsBefore) {
+        ReportProgress(_position3D.x - startX);
+    }
     _positionExtrapolator->UpdatePosition(_position3D);
 }
 

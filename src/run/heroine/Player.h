@@ -188,4 +188,6 @@ private:
     float _obstacleHitLandTimer = 0;
     bool _hasOneHitArmourPowerUp = false;
     bool _hasFallSurviveAbility = false;
+    /// How often she has been placed anew, so that a step can tell that it put her back at a revive point.
+    int _resetCount = 0;
 };

@@ -1,5 +1,7 @@
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Graphic.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/ScreenSpace.h"
 #include "engine/canvas/pointer/HitTest.h"
 #include "engine/input/Input.h"
 #include "engine/storage/Store.h"
@@ -107,6 +109,22 @@ TEST(Screen_HUD, ASecondStreakReplacesTheTextButDoesNotExtendTheBanner) {
     EXPECT_TRUE(banner->_pIsOpen());
     RunSeconds(1.1);
     EXPECT_FALSE(banner->_pIsOpen());
+}
+
+TEST(Screen_HUD, TheCoinStreakBannerIsNeverSeenCutByTheLeftEdge) {
+    BootIntoRun();
+    const Ref<SceneObject> banner = Hud().Owner().Find("CoinStreak");
+    const auto isSeenCut = [&] {
+        const Ref<CanvasGroup> group = banner->GetComponent<CanvasGroup>();
+        const Rect place = ScreenSpace::ScreenRect(RectTransform::Of(*banner));
+        return (!group || group->Alpha() > 0) && place.x < 0 && place.Max().x > 0;
+    };
+    Hud().ShowCoinStreakPopup(10);
+    for (int frame = 0; frame < 270; ++frame) {
+        RunFrames();
+        ASSERT_FALSE(isSeenCut()) << "at frame " << frame;
+    }
+    EXPECT_FALSE(banner->GetComponent<SlideInUI>()->_pIsOpen());
 }
 
 TEST(HUDSlideTextController, LetsEachTextInOnceAndInTurn) {

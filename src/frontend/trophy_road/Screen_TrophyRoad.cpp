@@ -217,6 +217,7 @@ void Screen_TrophyRoad::OnItemCompleting(const TrophyRoadItem& item) {
 void Screen_TrophyRoad::OnItemJustCompleted(const TrophyRoadItem& item) {
     const RewardDefinition& reward = *item._pRewardDefinition();
     _currentXP = std::max(_currentXP, static_cast<float>(item._pXPRange().y));
+    _rewardedXP = std::max(_rewardedXP, static_cast<float>(item._pXPRange().y));
     SaveCurrentXp();
     RewardManager::_pInstance()->GiveReward(Rewards::ERewardSourceType::TROPHY_ROAD, reward._pRewardId());
 
@@ -238,6 +239,8 @@ void Screen_TrophyRoad::LoadCurrentXp() {
     if (Store::GetInt(PLAYERPREF_XP_VALIDATED) == 0) {
         ValidateCurrentXp();
     }
+    // What was saved had been rewarded: an item awaiting its reward is saved short of its end.
+    _rewardedXP = _currentXP;
 }
 
 void Screen_TrophyRoad::SaveCurrentXp() {

@@ -27,6 +27,8 @@ public:
 
     /// The displayed experience.
     float _pXPScore() const { return _currentXP; }
+    /// Every item that ends at or below this has had its reward.
+    float _pRewardedXP() const { return _rewardedXP; }
     bool _pIsUpdating() const;
     bool _pHasBeenVisitedSinceResultScreen() const { return _hasBeenVisitedSinceResultScreen; }
     bool _pReturnHereAfterKyrelUnlock() const { return _returnHereAfterKyrelUnlock; }
@@ -77,6 +79,7 @@ private:
     std::unique_ptr<TrophyRoadStrip> _strip;
     float _targetXP = 0;
     float _currentXP = 0;
+    float _rewardedXP = 0;
     bool _currentXPIsLoaded = false;
     float _scrollingPauseTimer = 0;
     bool _isPaused = false;

@@ -73,6 +73,10 @@ private:
     std::vector<Ref<Sprite>> _rankBadges;
     std::vector<Color> _rankBadgeTextColors;
     Ref<RectTransform> _screenResizeTrans;
+    /// The frame's size and place on narrow screens, in the layout's units: the canvas keeps its width there and
+    /// gains height, so the layout gives them.
+    Vector2 _narrowFrameSize{1814.2f, 1200};
+    Vector2 _narrowFramePosition{-190, -102.9f};
     /// In items a second.
     float _xpFillUpSpeed = 100;
 

@@ -63,8 +63,8 @@ Routine FtueStage::HavePressed(Ref<Object> control) {
 }
 
 Routine FtueStage::Reach(GameStateController::eGameState state, const ScreenBase& screen) {
-    if (!screen._pIsShowing() && GameStateController::_pGameState() != state) {
-        GameStateController::SetGameState(state);
+    if (!screen._pIsShowing()) {
+        ScreenLayer_MainMenu::OpenTab(state);
     }
     co_await Until([shown = &screen] { return shown->_pIsShowing(); });
 }

@@ -206,6 +206,7 @@ TEST_F(ScreenFlowTest, APopUpShowingInItsOwnFlowIsRefusedByTheMainFlowWithoutIts
     }
     EXPECT_EQ(completions, "A");
     EXPECT_EQ(changes, 0);
+    EXPECT_NE(facade._pCurrentLocation(), "PopUp.PopUp") << "the main flow never settles on the pop-up";
     EXPECT_EQ(popUp.shows, 1);
     EXPECT_FALSE(a._pIsShowing());
     EXPECT_TRUE(popUp._pIsShowing());

@@ -18,7 +18,7 @@ constexpr int FEWEST_CIRCLE_SEGMENTS = 4;
 /// For each axis, the bit of a box corner's index that is set on the positive side.
 constexpr std::array<int, 3> AXIS_BITS = {4, 2, 1};
 constexpr int BOX_CORNER_COUNT = 8;
-/// The unlit look of the filled and outlined shapes.
+/// The filled and outlined shapes draw only while this material is found.
 constexpr std::string_view MATERIAL_PATH = "Shaders/DebugDrawShader";
 
 struct State {

@@ -2,7 +2,6 @@
 
 #include "engine/canvas/Sprite.h"
 #include "engine/storage/Store.h"
-#include "meta/SavedRecord.h"
 #include "meta/weapons/MetaWeaponManager.h"
 #include "services/analytics/ProjectAnalyticsFacade.h"
 #include "ui/text/Localise.h"
@@ -78,11 +77,15 @@ std::string MetaWeapon::_pPrefsSaveString() const {
 }
 
 void MetaWeapon::Initialise() {
-    if (Load()) {
+    const SavedRecord::eRead read = Load();
+    if (read == SavedRecord::eRead::SOUND) {
         return;
     }
     _level = 1;
     _isLocked = _startLocked;
+    if (read == SavedRecord::eRead::DAMAGED) {
+        return;
+    }
     Save();
     const Ref<ProjectAnalyticsFacade> analytics = ProjectAnalyticsFacade::_pInstance();
     if (analytics && !_isLocked) {
@@ -116,9 +119,17 @@ void MetaWeapon::Upgrade(const PurchaseCost& upgradeCost) {
     }
 }
 
-bool MetaWeapon::Load() {
-    SavedRecord saved(_pPrefsSaveString());
-    _isLocked = saved.GetBool("IsLocked");
-    _level = saved.GetInt("Level", 1);
-    return saved.CheckIsSound();
+SavedRecord::eRead MetaWeapon::Load() {
+    const std::string key = _pPrefsSaveString();
+    const SavedRecord::eRead read = SavedRecord::Read(key, [this](SavedRecord& saved) {
+        _isLocked = saved.GetBool("IsLocked");
+        _level = saved.GetInt("Level", 1);
+    });
+    // Without the settings every level counts as the top one already.
+    const int top = MetaWeaponManager::_pWeaponLevelMax();
+    if (read == SavedRecord::eRead::SOUND && top >= 1 && _level > top) {
+        _level = SavedRecord::Repair(key, "Level", _level, 1, top);
+        Save();
+    }
+    return read;
 }

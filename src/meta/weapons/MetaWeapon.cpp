@@ -1,7 +1,9 @@
 #include "meta/weapons/MetaWeapon.h"
 
 #include "engine/canvas/Sprite.h"
+#include "engine/resources/ContentFolder.h"
 #include "engine/storage/Store.h"
+#include "meta/MetaResources.h"
 #include "meta/weapons/MetaWeaponManager.h"
 #include "services/analytics/ProjectAnalyticsFacade.h"
 #include "ui/text/Localise.h"
@@ -35,7 +37,16 @@ Ref<SceneObject> MetaWeapon::_pWeaponPrefab() const {
 }
 
 Ref<SceneObject> MetaWeapon::_pGameplayPrefab() const {
-    return Resources::LoadTemplate(_gameplayPrefab);
+    const Ref<SceneObject> original = Resources::LoadTemplate(_gameplayPrefab);
+    // Without it the heroine runs unarmed, which is no way to learn of a slip in a record. Asked every frame while
+    // missing, it is told of once.
+    if (!original && !std::exchange(_hasToldOfMissingTemplate, true)) {
+        const std::string path = std::string(MetaResources::GAME_DATA_WEAPONS_PATH) + Name();
+        const auto file = ContentFolder::Find("records", path, {".json"});
+        Log::Error("[MetaWeapon] {}: _gameplayPrefab: \"{}\" names no template that can be loaded",
+                   file ? file->string() : path, _gameplayPrefab);
+    }
+    return original;
 }
 
 std::string MetaWeapon::_pName() const {

@@ -87,4 +87,5 @@ private:
 
     int _level = 1;
     bool _isLocked = false;
+    mutable bool _hasToldOfMissingTemplate = false;
 };

@@ -54,9 +54,8 @@ float SavedRecord::Repair(const std::string& key, const char* member, float valu
     return repaired;
 }
 
-SavedRecord::SavedRecord(std::string text)
-    : _text(std::move(text)), _object(std::make_unique<Json>(Json::parse(_text, nullptr, /*allow_exceptions=*/false))) {
-}
+SavedRecord::SavedRecord(const std::string& text)
+    : _object(std::make_unique<Json>(Json::parse(text, nullptr, /*allow_exceptions=*/false))) {}
 
 SavedRecord::~SavedRecord() = default;
 

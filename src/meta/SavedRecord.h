@@ -31,18 +31,15 @@ public:
 
     ~SavedRecord();
 
-    const std::string& Text() const { return _text; }
-
     bool GetBool(const char* member);
     int GetInt(const char* member, int lowest, int highest = std::numeric_limits<int>::max());
     float GetFloat(const char* member);
 
 private:
-    SavedRecord(std::string text);
+    explicit SavedRecord(const std::string& text);
 
     const engine::Json& Find(const char* member) const;
 
-    std::string _text;
     std::unique_ptr<engine::Json> _object;
     bool _isSound = true;
 };

@@ -37,8 +37,8 @@ void EnterMenu(Ref<ScreenBase> screen) {
         },
         [] {
             // Every way out of a run leads back here.
-            Application::QuitForProblem(fmt::format("The game cannot go on, for its scene \"{}\" cannot be loaded",
-                                                    GlobalDefines::SCENE_HQ));
+            Application::QuitForProblem(
+                fmt::format("The game cannot go on, for its scene \"{}\" cannot be loaded", GlobalDefines::SCENE_HQ));
         });
 }
 

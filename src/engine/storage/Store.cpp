@@ -14,6 +14,8 @@ constexpr double NEVER = std::numeric_limits<double>::infinity();
 
 struct State {
     StoreValues values;
+    /// The last good copy as the folder's opening found it.
+    StoreValues goodCopy;
     StoreKeys changedKeys;
     std::unique_ptr<StoreFolder> folder;
     double saveDueAt = NEVER;
@@ -65,6 +67,13 @@ bool Store::HasKey(std::string_view key) {
     return Lasting<State>().values.contains(key);
 }
 
+std::optional<std::string> Store::GetGoodCopyString(std::string_view key) {
+    const StoreValues& copy = Lasting<State>().goodCopy;
+    const auto entry = copy.find(key);
+    const std::string* text = entry == copy.end() ? nullptr : std::get_if<std::string>(&entry->second);
+    return text != nullptr ? std::optional(*text) : std::nullopt;
+}
+
 std::vector<std::string> Store::Keys() {
     std::vector<std::string> keys;
     for (const auto& [key, value] : Lasting<State>().values) {
@@ -109,6 +118,7 @@ void Store::Open(const std::filesystem::path& folder) {
     State opened;
     opened.folder = std::make_unique<StoreFolder>(folder);
     opened.values = opened.folder->Load();
+    opened.goodCopy = opened.folder->CopyAsFound();
     Lasting<State>() = std::move(opened);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -22,6 +23,9 @@ public:
     static float GetFloat(std::string_view key, float fallback = 0);
     static std::string GetString(std::string_view key, std::string_view fallback = {});
     static bool HasKey(std::string_view key);
+    /// The text that the last good copy held under the key when the progress was opened, for mending a value that
+    /// cannot be read. None when the copy had no text there.
+    static std::optional<std::string> GetGoodCopyString(std::string_view key);
     /// Sorted.
     static std::vector<std::string> Keys();
 

@@ -50,10 +50,13 @@ StoreFolder::StoreFolder(const fs::path& folder)
 
 StoreValues StoreFolder::Load() {
     std::optional<StoreValues> values = ReadOrSetAside(_file);
-    if (!values) {
+    if (values) {
+        _copyAsFound = ReadCopyQuietly();
+    } else {
         values = ReadOrSetAside(_copy);
         if (values) {
             Log::Warning("Progress is restored from its last good copy");
+            _copyAsFound = *values;
         }
     }
     const StoreValues loaded = std::move(values).value_or(StoreValues());
@@ -101,6 +104,15 @@ std::optional<StoreValues> StoreFolder::ReadOrSetAside(const fs::path& file) {
         return std::nullopt;
     } catch (const StoreError& error) {
         throw StoreError(fmt::format("{} cannot be read: {}", file.string(), error.what()));
+    }
+}
+
+StoreValues StoreFolder::ReadCopyQuietly() const {
+    // A copy that cannot be read is renewed at once, so its fault is no news.
+    try {
+        return Exists(_copy) ? StoreDatabase(_copy).Read() : StoreValues();
+    } catch (const StoreError&) {
+        return {};
     }
 }
 

@@ -15,6 +15,8 @@ public:
 
     /// Reads the progress. A damaged file is set aside, and the last good copy takes its place.
     StoreValues Load();
+    /// The last good copy as `Load` found it, before renewing it: empty when it was missing or could not be read.
+    const StoreValues& CopyAsFound() const { return _copyAsFound; }
     /// Throws `StoreError`, and then nothing was written.
     void Save(const StoreValues& values, const StoreKeys& changedKeys);
     /// Makes what is saved now the last good copy. On failure the older copy stays.
@@ -22,11 +24,13 @@ public:
 
 private:
     std::optional<StoreValues> ReadOrSetAside(const std::filesystem::path& file);
+    StoreValues ReadCopyQuietly() const;
     void OpenForWriting(const StoreValues& values);
 
     std::filesystem::path _file;
     std::filesystem::path _copy;
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> _lock;
+    StoreValues _copyAsFound;
     /// None until the disk has had room for it.
     std::optional<StoreDatabase> _database;
 };

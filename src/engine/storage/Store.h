@@ -22,8 +22,8 @@ public:
     enum class eOpened {
         /// As it was last saved, or nothing for a first start.
         AS_SAVED,
-        /// It could not be read as saved, and its last good copy took its place.
-        FROM_GOOD_COPY,
+        /// It could not all be read as saved: its last good copy, or what could be read, took its place.
+        RESTORED,
         /// Neither it nor its copy could be read. What was there is kept beside them.
         AFRESH,
     };

@@ -1,6 +1,7 @@
 #include "engine/storage/StoreFolder.h"
 
 #include "engine/core/Log.h"
+#include "engine/storage/StoreLog.h"
 
 #include <sys/file.h>
 #include <unistd.h>
@@ -58,17 +59,29 @@ StoreFolder::StoreFolder(const fs::path& folder)
 }
 
 StoreValues StoreFolder::Load() {
+    const std::optional<std::string> logDamage = StoreLog::FindDamage(_file.string() + "-wal");
     std::optional<Saved> saved = ReadOrSetAside(_file);
     std::optional<Saved> copy = saved ? ReadCopyBeside() : ReadOrSetAside(_copy);
-    if (saved && copy && copy->commits > saved->commits) {
-        Log::Warning("{} holds less than its last good copy, as when its log is lost or damaged, and is kept as {}",
+    if (saved && logDamage) {
+        Log::Warning("The log of {} is damaged ({}); both are kept as {}", _file.string(), *logDamage,
+                     SetAside(_file));
+        _howOpened = Store::eOpened::RESTORED;
+        // What SQLite could read of it may still be later than the copy.
+        if (!copy || copy->commits < saved->commits) {
+            Log::Warning("Progress is restored as far as its log could be read");
+            copy.reset();
+        } else {
+            saved.reset();
+        }
+    } else if (saved && copy && copy->commits > saved->commits) {
+        Log::Warning("{} holds less than its last good copy, as when its log is lost or cut, and is kept as {}",
                      _file.string(), SetAside(_file));
         saved.reset();
     }
     if (!saved && copy) {
         Log::Warning("Progress is restored from its last good copy");
         saved = std::move(copy);
-        _howOpened = Store::eOpened::FROM_GOOD_COPY;
+        _howOpened = Store::eOpened::RESTORED;
     } else if (!saved && _hasSetAside) {
         _howOpened = Store::eOpened::AFRESH;
     }

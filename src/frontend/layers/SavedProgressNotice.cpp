@@ -53,7 +53,7 @@ void SavedProgressNotice::OnFrame() {
     const Ref<ScreenLayer_MessagePopUp> box = ScreenLayer_MessagePopUp::_pInstance();
     if (isOpeningNews) {
         _hasToldOpening = true;
-        const bool isRestored = opened == Store::eOpened::FROM_GOOD_COPY;
+        const bool isRestored = opened == Store::eOpened::RESTORED;
         box->SetOneButtonMode(isRestored ? "POPUP_PROGRESS_RESTORED_HEADER" : "POPUP_PROGRESS_LOST_HEADER",
                               isRestored ? "POPUP_PROGRESS_RESTORED_BODY" : "POPUP_PROGRESS_LOST_BODY");
     } else {

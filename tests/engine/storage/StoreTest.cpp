@@ -344,7 +344,7 @@ TEST(Store, APauseOrAFewMinutesOfPlayRenewTheGoodCopy) {
         std::ofstream(folder / "progress.db") << "garbage";
         Store::Open(folder);
         EXPECT_TRUE(HasState(2)) << name;
-        EXPECT_EQ(Store::HowOpened(), Store::eOpened::FROM_GOOD_COPY) << name;
+        EXPECT_EQ(Store::HowOpened(), Store::eOpened::RESTORED) << name;
         Store::Close();
     }
 }
@@ -368,7 +368,7 @@ TEST(Store, AFileWhoseLogIsLostOrDamagedGivesWayToTheNewerCopy) {
         damage(folder);
         Store::Open(folder);
         EXPECT_TRUE(HasState(2)) << name;
-        EXPECT_EQ(Store::HowOpened(), Store::eOpened::FROM_GOOD_COPY) << name;
+        EXPECT_EQ(Store::HowOpened(), Store::eOpened::RESTORED) << name;
         Store::Close();
         EXPECT_TRUE(fs::exists(folder / "progress.db.damaged-1")) << name;
     }
@@ -527,4 +527,42 @@ TEST(Store, SaysWhyAFolderOrFileCannotBeUsed) {
     // Nothing was taken for damage.
     EXPECT_EQ(std::distance(fs::directory_iterator(blocked), {}), filesBlocked);
     EXPECT_TRUE(fs::exists(blocked / "progress.db"));
+}
+
+TEST(Store, ADamagedLogIsSetAsideKeepingWhatCameBeforeTheDamage) {
+    const LogCapture log;
+    SaveState(1);
+    WaitFor(StartGame([] {
+        Store::Open(Folder());
+        WriteState(2);
+        Application::SetPaused(true);
+        for (const int number : {3, 4}) {
+            WriteState(number);
+            RunSeconds(1);
+        }
+    }));
+    const fs::path wal = Folder() / "progress.db-wal";
+    const std::string written = ContentFolder::ReadBytes(wal);
+    const std::size_t frameSize = 24 + 4096;
+    const std::size_t frames = (written.size() - 32) / frameSize;
+    ASSERT_GT(frames, 6U);
+    fs::copy(Folder(), TestFolder() / "unfinished");
+    fs::copy(Folder(), TestFolder() / "spoilt");
+
+    // As a game killed in the middle of a frame leaves it: no damage, and the commit in that frame is lost.
+    fs::resize_file(TestFolder() / "unfinished" / "progress.db-wal", written.size() - 1000);
+    Store::Open(TestFolder() / "unfinished");
+    EXPECT_TRUE(HasState(3));
+    EXPECT_EQ(Store::HowOpened(), Store::eOpened::AS_SAVED);
+    Store::Close();
+    EXPECT_FALSE(log.Has("damaged"));
+
+    // Spoilt inside the last commit, whose end still checks out.
+    Spoil(TestFolder() / "spoilt" / "progress.db-wal", 32 + (frames - 3) * frameSize + 24 + 100, 8);
+    Store::Open(TestFolder() / "spoilt");
+    EXPECT_TRUE(HasState(3));
+    EXPECT_EQ(Store::HowOpened(), Store::eOpened::RESTORED);
+    EXPECT_TRUE(log.Has("log of"));
+    Store::Close();
+    EXPECT_EQ(ContentFolder::ReadBytes(TestFolder() / "spoilt" / "progress.db.damaged-1-wal").size(), written.size());
 }

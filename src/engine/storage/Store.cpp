@@ -44,8 +44,8 @@ const Value* Find(std::string_view key) {
     }
     const Value* value = std::get_if<Value>(&entry->second);
     if (value == nullptr && state.mistypedKeys.emplace(key).second) {
-        Log::Warning("Saved \"{}\" holds {} where {} is wanted; it reads as the default until it is written",
-                     key, KindOf(entry->second), KindOf(StoreValue(std::in_place_type<Value>)));
+        Log::Warning("Saved \"{}\" holds {} where {} is wanted; it reads as the default until it is written", key,
+                     KindOf(entry->second), KindOf(StoreValue(std::in_place_type<Value>)));
     }
     return value;
 }

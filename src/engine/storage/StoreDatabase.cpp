@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 
 #include <sqlite3.h>
+
 #include <limits>
 
 namespace engine {

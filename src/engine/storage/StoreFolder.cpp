@@ -63,8 +63,7 @@ StoreValues StoreFolder::Load() {
     std::optional<Saved> saved = ReadOrSetAside(_file);
     std::optional<Saved> copy = saved ? ReadCopyBeside() : ReadOrSetAside(_copy);
     if (saved && logDamage) {
-        Log::Warning("The log of {} is damaged ({}); both are kept as {}", _file.string(), *logDamage,
-                     SetAside(_file));
+        Log::Warning("The log of {} is damaged ({}); both are kept as {}", _file.string(), *logDamage, SetAside(_file));
         _howOpened = Store::eOpened::RESTORED;
         // What SQLite could read of it may still be later than the copy.
         if (!copy || copy->commits < saved->commits) {

@@ -101,8 +101,8 @@ std::optional<std::string> StoreLog::FindDamage(const std::filesystem::path& fil
         const std::size_t at = HEADER_SIZE + frame * frameSize;
         Checksum sum = log.Sum(at, SUMMED_FRAME_HEADER_SIZE, before);
         sum = log.Sum(at + FRAME_HEADER_SIZE, frameSize - FRAME_HEADER_SIZE, sum);
-        const bool isSound = log.BigEndianAt(at) != 0 && log.StoredChecksumAt(at + 8) == salts &&
-                             sum == log.StoredChecksumAt(at + 16);
+        const bool isSound =
+            log.BigEndianAt(at) != 0 && log.StoredChecksumAt(at + 8) == salts && sum == log.StoredChecksumAt(at + 16);
         const bool isCommit = log.BigEndianAt(at + 4) != 0;
         if (broken && isSound && isCommit) {
             return fmt::format("frame {} of it is spoilt", *broken + 1);

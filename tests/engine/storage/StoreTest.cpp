@@ -261,7 +261,8 @@ namespace {
 void RunSql(const fs::path& file, const std::string& sql) {
     sqlite3* connection = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &connection), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(connection, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(connection);
+    EXPECT_EQ(sqlite3_exec(connection, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(connection);
     sqlite3_close(connection);
 }
 
@@ -446,9 +447,8 @@ TEST(Store, ReadsWhatAnotherProgramWroteAsTheNearestValueItCanKeep) {
         EXPECT_EQ(Store::GetInt(key, 7), 7) << key;
         EXPECT_TRUE(log.Has(fmt::format("\"{}\" holds", key))) << key;
     }
-    const auto told = std::ranges::count_if(log.Lines(), [](const LogLine& line) {
-        return line.text.find("\"text\" holds") != std::string::npos;
-    });
+    const auto told = std::ranges::count_if(
+        log.Lines(), [](const LogLine& line) { return line.text.find("\"text\" holds") != std::string::npos; });
     EXPECT_EQ(told, 1);
 
     Store::SetInt("coins", -5000);

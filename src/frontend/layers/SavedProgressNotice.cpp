@@ -32,8 +32,8 @@ bool IsInMenus() {
 
 bool CanBreakIn() {
     const ScreenFacade* screens = Facades<ScreenFacade>::Instance();
-    return IsInMenus() && screens != nullptr && !screens->_pIsAnyScreenTweening() &&
-           !FrontEnd::IsShowing(ScreenLayer_MessagePopUp::_pInstance()) &&
+    const Ref<ScreenLayer_MessagePopUp> box = ScreenLayer_MessagePopUp::_pInstance();
+    return IsInMenus() && screens != nullptr && !screens->_pIsAnyScreenTweening() && box && !FrontEnd::IsShowing(box) &&
            !FrontEnd::IsShowing(ScreenLayer_FTUE::_pInstance()) &&
            !FrontEnd::IsShowing(ScreenLayer_Dialogue::_pInstance());
 }

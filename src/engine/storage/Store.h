@@ -15,7 +15,8 @@ public:
 };
 
 /// Saved progress: integers, floats and texts by case-sensitive key. It lives in memory, and once opened on a folder
-/// a frame's writes reach the disk together or not at all. A missing key, or one of another type, gives the default.
+/// a frame's writes reach the disk together or not at all. A missing key, or one of another type, gives the default;
+/// the latter is warned of once. An integer saved beyond 32 bits, as by another program, reads as the nearest one.
 class Store {
 public:
     /// How the progress was found on opening.

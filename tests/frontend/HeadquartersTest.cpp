@@ -12,6 +12,7 @@
 #include "meta/missions/MetaMissionManager.h"
 #include "support/TestKit.h"
 #include "ui/screens/ScreenFacade.h"
+#include "ui/screens/ScreenFlow.h"
 #include "ui/text/LocalisationFacade.h"
 
 namespace {
@@ -94,6 +95,38 @@ TEST_F(HeadquartersTest, RefusesATabWhileAScreenTweensOut) {
     RunSeconds(2);
     EXPECT_TRUE(IsGameState(eGameState::HQ));
     EXPECT_TRUE(Screen_Main::_pInstance()->_pIsShowing());
+}
+
+TEST_F(HeadquartersTest, RefusesEveryTabWhileTheMainFlowIsBetweenScreens) {
+    using Press = void (ScreenLayer_MainMenu::*)();
+    struct Tab {
+        Press press;
+        eGameState state;
+        std::string screen;
+    };
+    const Tab home{&ScreenLayer_MainMenu::Home_OnClick, eGameState::HQ, "Screen_Main"};
+    const Tab road{&ScreenLayer_MainMenu::TrophyRoad_OnClick, eGameState::TROPHY_ROAD, "Screen_TrophyRoad"};
+    const Tab armoury{&ScreenLayer_MainMenu::Armoury_OnClick, eGameState::ARMOURY, "Screen_Armoury"};
+    const Tab shop{&ScreenLayer_MainMenu::Shop_OnClick, eGameState::SHOP, "Screen_Shop"};
+    const Tab missions{&ScreenLayer_MainMenu::DailyMissions_OnClick, eGameState::DAILY_MISSIONS,
+                       "Screen_DailyMissions"};
+    ScreenLayer_MainMenu& tabs = *ScreenLayer_MainMenu::_pInstance();
+    const ScreenFlow& flow = *Facades<ScreenFacade>::Instance()->_pMainScreenFlow();
+
+    for (const Tab& late : {home, road, armoury, shop, missions}) {
+        const Tab& first = late.state == shop.state ? road : shop;
+        (tabs.*first.press)();
+        RunFrames();
+        ASSERT_TRUE(flow._pIsTransitioning());
+        (tabs.*late.press)();
+        RunSeconds(2);
+        EXPECT_EQ(GameStateController::_pGameState(), first.state) << late.screen;
+        EXPECT_EQ(Facades<ScreenFacade>::Instance()->_pCurrentLocation(), first.screen) << late.screen;
+
+        tabs.Home_OnClick();
+        RunSeconds(2);
+        ASSERT_EQ(Facades<ScreenFacade>::Instance()->_pCurrentLocation(), home.screen);
+    }
 }
 
 TEST_F(HeadquartersTest, ParksTheFarHeroinesOnTheNearerSide) {

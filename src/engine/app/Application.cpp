@@ -1,6 +1,7 @@
 #include "engine/app/Application.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
 #include "engine/device/ModalOverlay.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Routines.h"
@@ -28,6 +29,12 @@ void Application::RefreshPause() {
 
 void Application::SetFocused(bool hasFocus) {
     Lifecycle::SendAppFocus(hasFocus);
+}
+
+void Application::QuitForProblem(std::string problem) {
+    Log::Error("{}", problem);
+    _quitProblem = std::move(problem);
+    RequestQuit();
 }
 
 void Application::Shutdown() {

@@ -17,6 +17,8 @@ constexpr double NEVER = std::numeric_limits<double>::infinity();
 
 struct State {
     StoreValues values;
+    /// The last good copy as the folder's opening found it.
+    StoreValues goodCopy;
     StoreKeys changedKeys;
     std::unique_ptr<StoreFolder> folder;
     Store::eOpened howOpened = Store::eOpened::AS_SAVED;
@@ -120,6 +122,13 @@ std::string Store::GetAsText(std::string_view key) {
     return std::get<std::string>(entry->second);
 }
 
+std::optional<std::string> Store::GetGoodCopyString(std::string_view key) {
+    const StoreValues& copy = Lasting<State>().goodCopy;
+    const auto entry = copy.find(key);
+    const std::string* text = entry == copy.end() ? nullptr : std::get_if<std::string>(&entry->second);
+    return text != nullptr ? std::optional(*text) : std::nullopt;
+}
+
 std::vector<std::string> Store::Keys() {
     std::vector<std::string> keys;
     for (const auto& [key, value] : Lasting<State>().values) {
@@ -174,6 +183,7 @@ void Store::Open(const std::filesystem::path& folder) {
     opened.values = opened.folder->Load();
     opened.howOpened = opened.folder->HowOpened();
     opened.copyDueAt = Time::PreciseRealNow() + COPY_EVERY_SECONDS;
+    opened.goodCopy = opened.folder->CopyAsFound();
     Lasting<State>() = std::move(opened);
 }
 

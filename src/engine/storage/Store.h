@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -37,6 +38,9 @@ public:
     static bool HasKey(std::string_view key);
     /// The value as a person would write it: the integer, the float or the text; empty for none.
     static std::string GetAsText(std::string_view key);
+    /// The text that the last good copy held under the key when the progress was opened, for mending a value that
+    /// cannot be read. None when the copy had no text there.
+    static std::optional<std::string> GetGoodCopyString(std::string_view key);
     /// Sorted.
     static std::vector<std::string> Keys();
 

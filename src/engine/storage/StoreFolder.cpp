@@ -62,6 +62,7 @@ StoreValues StoreFolder::Load() {
     const std::optional<std::string> logDamage = StoreLog::FindDamage(_file.string() + "-wal");
     std::optional<Saved> saved = ReadOrSetAside(_file);
     std::optional<Saved> copy = saved ? ReadCopyBeside() : ReadOrSetAside(_copy);
+    _copyAsFound = copy ? copy->values : StoreValues();
     if (saved && logDamage) {
         Log::Warning("The log of {} is damaged ({}); both are kept as {}", _file.string(), *logDamage, SetAside(_file));
         _howOpened = Store::eOpened::RESTORED;

@@ -18,6 +18,8 @@ public:
     StoreValues Load();
     /// What `Load` found.
     Store::eOpened HowOpened() const { return _howOpened; }
+    /// The last good copy as `Load` found it, before renewing it: empty when it was missing or could not be read.
+    const StoreValues& CopyAsFound() const { return _copyAsFound; }
     /// Throws `StoreError`, and then nothing was written.
     void Save(const StoreValues& values, const StoreKeys& changedKeys);
     /// Makes what is saved now the last good copy. On failure the older copy stays, and this gives false.
@@ -39,6 +41,7 @@ private:
     std::filesystem::path _file;
     std::filesystem::path _copy;
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> _lock;
+    StoreValues _copyAsFound;
     /// None until the disk has had room for it.
     std::optional<StoreDatabase> _database;
     /// At least the count of the last good copy, so that a file made anew is never taken for an older one.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "meta/SavedRecord.h"
 #include "meta/powerups/MetaPowerUp.h"
 #include "run/hostiles/EnemyType.h"
 #include "run/world/EnvironmentType.h"
@@ -160,7 +161,7 @@ public:
     bool OnClaim();
 
 private:
-    bool Load();
+    SavedRecord::eRead Load();
     void ReportAvailable();
 
     eType _type = eType::UNLOCK_X_POWER_UP;

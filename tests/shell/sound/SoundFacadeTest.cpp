@@ -127,6 +127,7 @@ TEST(SoundFacade, BusyMomentsOfARunLeaveADecibelOfHeadroom) {
     // Fights as a run gives them, each under a helicopter: the loopback is only mixed when it is asked for, so the
     // sounds are spaced by the stretches that are taken from it. Each round draws other variants and pitches.
     const std::vector<std::vector<const char*>> fights = {
+        {"FIRE_SMG", "EXPLOSION", "BULLET_HIT_METAL", "FIRE_SMG", "TAKE_HIT", "COLLECT_COIN"},
         {"COIN_STREAK", "FIRE_SMG", "COLLECT_COIN", "EXPLOSION", "FIRE_SMG", "BULLET_HIT_METAL", "COLLECT_COIN",
          "FIRE_ASSAULT_RIFLE", "TAKE_HIT", "COLLECT_COIN", "FIRE_REVOLVER"},
         {"EXPLOSION", "FIRE_REVOLVER", "COIN_STREAK", "FIRE_REVOLVER", "TAKE_HIT"},

@@ -23,7 +23,7 @@ void Application::RefreshPause() {
     Lifecycle::SendAppPause(isPaused);
     Audio::SetPaused(isPaused);
     if (isPaused) {
-        Store::Commit();
+        Store::Checkpoint();
     }
 }
 

@@ -1,3 +1,6 @@
+#include "engine/canvas/ScreenSpace.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
 #include "foundation/singletons/Facades.h"
 #include "frontend/headquarters/MissionPanel.h"
 #include "frontend/headquarters/Screen_Main.h"
@@ -136,6 +139,27 @@ TEST_F(HeadquartersTest, ParksTheFarHeroinesOnTheNearerSide) {
     }
     EXPECT_EQ(places, "Selected SelectRight OffScreenRight OffScreenRight OffScreenLeft OffScreenLeft OffScreenLeft "
                       "SelectLeft ");
+}
+
+TEST_F(HeadquartersTest, OnA21By9ScreenTheNextArrowAndPlayStandClearOfTheNextHeroine) {
+    Display::SetSize({2560, 1080});
+    RunSeconds(1);
+    const SceneObject& world = MainMenuWorld::_pInstance()->Owner();
+    const Camera& camera = *world.Find("MenuCamera")->GetComponent<Camera>();
+    const auto screenX = [&](std::string_view waypoint) {
+        return camera.WorldToScreen(world.Find(waypoint)->GetTransform().Position()).x;
+    };
+    const auto screenRect = [](std::string_view path) {
+        return ScreenSpace::ScreenRect(RectTransform::Of(*Screen_Main::_pInstance()->Owner().Find(path)));
+    };
+    const float selected = screenX("**/WaypointSelected");
+    const float next = screenX("**/WaypointSelectRight");
+    const Rect nextArrow = screenRect("**/Next/Side/Button");
+    const Rect previousArrow = screenRect("**/Previous/Side/Button");
+    EXPECT_LT(previousArrow.Max().x, selected);
+    EXPECT_GT(nextArrow.x, selected);
+    EXPECT_LT(nextArrow.Max().x, next) << "the arrow stands between the two heroines, not on the next one";
+    EXPECT_LT(next, screenRect("**/PlayButton").x) << "play stands beside the next heroine, not over her pedestal";
 }
 
 TEST(ScoreBonusLineTest, PutsThePercentSignWhereTheLanguageHasIt) {

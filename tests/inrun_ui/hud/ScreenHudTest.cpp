@@ -66,7 +66,7 @@ TEST(Screen_HUD, ResumesThroughACountdownThatTheBackKeyRestarts) {
     EXPECT_TRUE(IsGameState(eGameState::PLAYING));
 }
 
-TEST(Screen_HUD, ThePauseButtonDarkensWithTheFadeAndThePauseShade) {
+TEST(Screen_HUD, ThePauseButtonDarkensWithTheFadeButResumesFromThePauseMenu) {
     BootIntoRun();
     const Ref<SceneObject> pause = Hud().Owner().Find("Pause");
     EXPECT_TRUE(HitTest::ReachablePoint(*pause));
@@ -74,8 +74,13 @@ TEST(Screen_HUD, ThePauseButtonDarkensWithTheFadeAndThePauseShade) {
 
     Hud().Pause_OnClick();
     RunFrames(2);
-    EXPECT_TRUE(pause->IsActiveInHierarchy());
-    EXPECT_FALSE(HitTest::ReachablePoint(*pause));
+    EXPECT_TRUE(DrawsOver(*pause, *Hud().Owner().Find("PauseBackground")));
+    const std::optional<Vector2> point = HitTest::ReachablePoint(*pause);
+    ASSERT_TRUE(point);
+    Input::Push(InputEvent::PointerDown(*point));
+    Input::Push(InputEvent::PointerUp(*point));
+    RunFrames(2);
+    EXPECT_TRUE(IsGameState(eGameState::COUNTDOWN));
 }
 
 TEST(Screen_HUD, OnlyTheBackKeyPausesAfterDeath) {

@@ -8,6 +8,7 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <bit>
 #include <sstream>
 
 namespace engine {
@@ -44,6 +45,11 @@ Texture::Border ReadBorder(const pugi::xml_attribute& attribute) {
     return border;
 }
 
+/// Down to a level of one pixel.
+GLsizei MipmapLevels(Vector2Int size) {
+    return static_cast<GLsizei>(std::bit_width(static_cast<unsigned>(std::max({size.x, size.y, 1}))));
+}
+
 bool IsSvgSide(float length) {
     return length >= 1 && length <= LARGEST_SVG_SIDE;
 }
@@ -63,12 +69,12 @@ std::unique_ptr<Texture> Texture::FromFile(const std::filesystem::path& file) {
     }
     auto texture = std::make_unique<Texture>();
     texture->_size = Bitmap::EncodedSize(bytes);
-    texture->_encoded = std::move(bytes);
+    texture->_file = file;
     return texture;
 }
 
 const Bitmap& Texture::Pixels() const {
-    if (_pixels.bytes.empty() && !_encoded.empty()) {
+    if (_pixels.bytes.empty() && !_file.empty()) {
         _pixels = Decode();
     }
     return _pixels;
@@ -76,7 +82,7 @@ const Bitmap& Texture::Pixels() const {
 
 Bitmap Texture::Decode() const {
     try {
-        return Bitmap::Decode(_encoded);
+        return Bitmap::Decode(ContentFolder::ReadBytes(_file));
     } catch (const ContentError& error) {
         Log::Error("{}: {}", Name(), error.what());
         return Bitmap::Blank({1, 1});
@@ -131,7 +137,7 @@ void Texture::Bind(int unit, float pixelsPerUnit, eWrap wrap) const {
     if (!_svg.empty()) {
         UploadSvg(pixelsPerUnit);
     } else if (!_uploaded) {
-        Upload(_encoded.empty() ? _pixels : Decode());
+        Upload(_file.empty() ? _pixels : Decode());
     }
     glBindTexture(GL_TEXTURE_2D, _uploaded.Id());
     if (wrap != _wrap) {
@@ -155,8 +161,12 @@ void Texture::Upload(Bitmap pixels) const {
     Premultiply(pixels);
     _uploaded = GlObject(GlObject::eKind::TEXTURE);
     glBindTexture(GL_TEXTURE_2D, _uploaded.Id());
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.size.x, pixels.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixels.bytes.data());
+    // Storage for all levels at once: a driver given the first level alone makes it again, with room for the rest,
+    // when the mipmaps are made, and for a while holds both.
+    glTexStorage2D(GL_TEXTURE_2D, MipmapLevels(pixels.size), GL_RGBA8, pixels.size.x, pixels.size.y);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, pixels.size.x, pixels.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                    pixels.bytes.data());
+    pixels = {};
     glGenerateMipmap(GL_TEXTURE_2D);
     // Blending two levels would double the cost of every read in software.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);

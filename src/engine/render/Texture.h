@@ -44,6 +44,9 @@ public:
     /// Empty for an SVG and a render texture.
     const Bitmap& Pixels() const;
 
+    /// The bytes of the picture that it holds in main memory, apart from what the graphics card has.
+    std::size_t HeldBytes() const { return _pixels.bytes.size() + _svg.size(); }
+
     /// Makes this the texture of a unit. Shaders read it with **premultiplied alpha**.
     /// An SVG is drawn anew whenever it is asked for more `pixelsPerUnit` than it has.
     virtual void Bind(int unit = 0, float pixelsPerUnit = 1, eWrap wrap = eWrap::CLAMP) const;
@@ -59,8 +62,9 @@ private:
     void Upload(Bitmap pixels) const;
 
     mutable Bitmap _pixels;
-    /// A PNG or JPG file is decoded only when it is needed: most of what the screens refer to is seldom shown.
-    std::string _encoded;
+    /// A PNG or JPG file is read and decoded only when it is needed: most of what the screens refer to is seldom
+    /// shown, and once it is on the graphics card its bytes are not needed again.
+    std::filesystem::path _file;
     std::string _svg;
     Border _border;
     mutable GlObject _uploaded;

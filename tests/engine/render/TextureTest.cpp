@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include "engine/render/Window.h"
 #include "engine/resources/ContentFolder.h"
 #include "support/TestKit.h"
 
@@ -34,4 +35,23 @@ TEST(Texture, DamagedFilesAreNamed) {
         EXPECT_FALSE(Resources::Load<Texture>(file.substr(0, file.find('.')))) << file;
         EXPECT_TRUE(log.TookError(file));
     }
+}
+
+TEST(Texture, APictureFileIsReadOnlyWhenNeededAndNotKeptOnceOnTheGraphicsCard) {
+    std::vector<Color> pixels(64 * 32, Colors::RED);
+    pixels.front() = Colors::BLUE;
+    const auto original = Texture::FromPixels({64, 32}, pixels);
+    ASSERT_TRUE(original->Pixels().SavePng(TestFolder() / "wide.png"));
+    AddContent("pictures/Test/Wide.png", ContentFolder::ReadBytes(TestFolder() / "wide.png"));
+
+    const Ref<Texture> texture = Resources::Load<Texture>("Test/Wide");
+    EXPECT_EQ(texture->Size(), Vector2Int(64, 32));
+    EXPECT_EQ(texture->HeldBytes(), 0);
+    {
+        const Window window({.size = {16, 16}, .isOffscreen = true});
+        texture->Bind();
+        EXPECT_EQ(texture->HeldBytes(), 0);
+    }
+    // Asked for its pixels, as for the window's icon, it reads them from the file.
+    EXPECT_EQ(texture->Pixels().bytes, original->Pixels().bytes);
 }

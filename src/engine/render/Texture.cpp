@@ -50,6 +50,12 @@ GLsizei MipmapLevels(Vector2Int size) {
     return static_cast<GLsizei>(std::bit_width(static_cast<unsigned>(std::max({size.x, size.y, 1}))));
 }
 
+/// The textures on the graphics card.
+std::vector<const Texture*>& Uploaded() {
+    static std::vector<const Texture*> uploaded;
+    return uploaded;
+}
+
 bool IsSvgSide(float length) {
     return length >= 1 && length <= LARGEST_SVG_SIDE;
 }
@@ -61,6 +67,10 @@ ENGINE_DESCRIBE(Texture, type) {
 }
 
 Texture::Texture(Bitmap pixels) : _size(pixels.size), _pixels(std::move(pixels)) {}
+
+Texture::~Texture() {
+    std::erase(Uploaded(), this);
+}
 
 std::unique_ptr<Texture> Texture::FromFile(const std::filesystem::path& file) {
     std::string bytes = ContentFolder::ReadBytes(file);
@@ -132,6 +142,18 @@ const Texture& Texture::White() {
     return *white;
 }
 
+void Texture::ReleaseAllBut(std::span<const Texture* const> kept) {
+    std::erase_if(Uploaded(), [&](const Texture* texture) {
+        const bool canBeRemade = !texture->_file.empty() || !texture->_svg.empty();
+        if (!canBeRemade || std::ranges::find(kept, texture) != kept.end()) {
+            return false;
+        }
+        texture->_uploaded = GlObject();
+        texture->_uploadedScale = 0;
+        return true;
+    });
+}
+
 void Texture::Bind(int unit, float pixelsPerUnit, eWrap wrap) const {
     glActiveTexture(GL_TEXTURE0 + unit);
     if (!_svg.empty()) {
@@ -159,6 +181,9 @@ void Texture::UploadSvg(float pixelsPerUnit) const {
 
 void Texture::Upload(Bitmap pixels) const {
     Premultiply(pixels);
+    if (!_uploaded) {
+        Uploaded().push_back(this);
+    }
     _uploaded = GlObject(GlObject::eKind::TEXTURE);
     glBindTexture(GL_TEXTURE_2D, _uploaded.Id());
     // Storage for all levels at once: a driver given the first level alone makes it again, with room for the rest,

@@ -26,6 +26,7 @@ public:
 
     Texture() = default;
     explicit Texture(Bitmap pixels);
+    ~Texture() override;
 
     static std::unique_ptr<Texture> FromFile(const std::filesystem::path& file);
     /// Row by row from the bottom.
@@ -46,6 +47,12 @@ public:
 
     /// The bytes of the picture that it holds in main memory, apart from what the graphics card has.
     std::size_t HeldBytes() const { return _pixels.bytes.size() + _svg.size(); }
+
+    /// Whether the graphics card has it now.
+    bool IsUploaded() const { return static_cast<bool>(_uploaded); }
+    /// Lets the graphics card forget each picture but those `kept`, if it can be made again from its file. It is
+    /// uploaded anew when it is next drawn.
+    static void ReleaseAllBut(std::span<const Texture* const> kept);
 
     /// Makes this the texture of a unit. Shaders read it with **premultiplied alpha**.
     /// An SVG is drawn anew whenever it is asked for more `pixelsPerUnit` than it has.

@@ -44,6 +44,8 @@ public:
     const Border& GetBorder() const { return _border; }
     /// Empty for an SVG and a render texture.
     const Bitmap& Pixels() const;
+    /// The text of an SVG; empty for any other picture.
+    const std::string& SvgText() const { return _svg; }
 
     /// The bytes of the picture that it holds in main memory, apart from what the graphics card has.
     std::size_t HeldBytes() const { return _pixels.bytes.size() + _svg.size(); }

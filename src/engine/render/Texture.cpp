@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/reflect/Describe.h"
+#include "engine/render/PngStrips.h"
 #include "engine/resources/ContentFolder.h"
 
 #include <GLES3/gl3.h>
@@ -159,7 +160,11 @@ void Texture::Bind(int unit, float pixelsPerUnit, eWrap wrap) const {
     if (!_svg.empty()) {
         UploadSvg(pixelsPerUnit);
     } else if (!_uploaded) {
-        Upload(_file.empty() ? _pixels : Decode());
+        if (_file.empty()) {
+            Upload(_pixels);
+        } else {
+            UploadFile();
+        }
     }
     glBindTexture(GL_TEXTURE_2D, _uploaded.Id());
     if (wrap != _wrap) {
@@ -179,8 +184,45 @@ void Texture::UploadSvg(float pixelsPerUnit) const {
     Upload(Bitmap::DrawSvg(_svg, glm::ceil(Vector2(_size) * _uploadedScale)));
 }
 
+void Texture::UploadFile() const {
+    try {
+        const std::string bytes = ContentFolder::ReadBytes(_file);
+        if (const std::unique_ptr<PngStrips> strips = PngStrips::Open(bytes)) {
+            UploadStrips(*strips);
+        } else {
+            Upload(Bitmap::Decode(bytes));
+        }
+    } catch (const ContentError& error) {
+        Log::Error("{}: {}", Name(), error.what());
+        Upload(Bitmap::Blank({1, 1}));
+    }
+}
+
+void Texture::UploadStrips(PngStrips& strips) const {
+    // Small enough to stay in the processor's cache, and large enough that the calls cost nothing.
+    constexpr int STRIP_ROWS = 64;
+    const Vector2Int size = strips.Size();
+    MakeStorage(size);
+    while (strips.RowsLeft() > 0) {
+        const int top = size.y - strips.RowsLeft();
+        Bitmap strip = strips.Next(STRIP_ROWS);
+        Premultiply(strip);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, size.y - top - strip.size.y, size.x, strip.size.y, GL_RGBA,
+                        GL_UNSIGNED_BYTE, strip.bytes.data());
+    }
+    FinishUpload();
+}
+
 void Texture::Upload(Bitmap pixels) const {
     Premultiply(pixels);
+    MakeStorage(pixels.size);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, pixels.size.x, pixels.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                    pixels.bytes.data());
+    pixels = {};
+    FinishUpload();
+}
+
+void Texture::MakeStorage(Vector2Int size) const {
     if (!_uploaded) {
         Uploaded().push_back(this);
     }
@@ -188,10 +230,10 @@ void Texture::Upload(Bitmap pixels) const {
     glBindTexture(GL_TEXTURE_2D, _uploaded.Id());
     // Storage for all levels at once: a driver given the first level alone makes it again, with room for the rest,
     // when the mipmaps are made, and for a while holds both.
-    glTexStorage2D(GL_TEXTURE_2D, MipmapLevels(pixels.size), GL_RGBA8, pixels.size.x, pixels.size.y);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, pixels.size.x, pixels.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
-                    pixels.bytes.data());
-    pixels = {};
+    glTexStorage2D(GL_TEXTURE_2D, MipmapLevels(size), GL_RGBA8, size.x, size.y);
+}
+
+void Texture::FinishUpload() const {
     glGenerateMipmap(GL_TEXTURE_2D);
     // Blending two levels would double the cost of every read in software.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class PngStrips;
+
 /// A picture from `content/pictures/`, or one made in code; it is also what the interface calls a sprite.
 /// Texture coordinate (0, 0) is its bottom left. It reaches the graphics card when it is first drawn.
 class Texture : public Asset {
@@ -68,7 +70,13 @@ private:
     /// One transparent pixel, with an error line, when the file is damaged.
     Bitmap Decode() const;
     void UploadSvg(float pixelsPerUnit) const;
+    /// A PNG goes to the graphics card a strip at a time, so that it never lies in memory whole.
+    void UploadFile() const;
+    void UploadStrips(PngStrips& strips) const;
     void Upload(Bitmap pixels) const;
+    /// Binds a new texture of that size with room for all its levels, into which the first is then copied.
+    void MakeStorage(Vector2Int size) const;
+    void FinishUpload() const;
 
     mutable Bitmap _pixels;
     /// A PNG or JPG file is read and decoded only when it is needed: most of what the screens refer to is seldom

@@ -1,7 +1,5 @@
 #include "engine/render/PngStrips.h"
 
-#include "engine/reflect/Reader.h"
-
 #include <png.h>
 
 #include <csetjmp>
@@ -32,7 +30,7 @@ bool ReadHead(png_structp png, png_infop info) {
     return png_get_channels(png, info) == Bitmap::CHANNELS && png_get_bit_depth(png, info) == BITS;
 }
 
-bool ReadRow(png_structp png, png_bytep row) {
+bool ReadOneRow(png_structp png, png_bytep row) {
     if (setjmp(png_jmpbuf(png)) != 0) {
         return false;
     }
@@ -78,16 +76,8 @@ PngStrips::~PngStrips() {
     png_destroy_read_struct(&_png, &_info, nullptr);
 }
 
-Bitmap PngStrips::Next(int count) {
-    Bitmap strip = Bitmap::Blank({_size.x, std::clamp(count, 0, RowsLeft())});
-    const std::size_t rowBytes = static_cast<std::size_t>(_size.x) * Bitmap::CHANNELS;
-    for (int y = strip.size.y - 1; y >= 0; --y) {
-        if (!ReadRow(_png, strip.bytes.data() + y * rowBytes)) {
-            throw ContentError("the picture cannot be read: it is damaged");
-        }
-        ++_rowsRead;
-    }
-    return strip;
+bool PngStrips::ReadRow(std::uint8_t* row) {
+    return ReadOneRow(_png, row);
 }
 
 } // namespace engine

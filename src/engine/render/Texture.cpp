@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/reflect/Describe.h"
-#include "engine/render/PngStrips.h"
+#include "engine/render/PictureStrips.h"
 #include "engine/resources/ContentFolder.h"
 
 #include <GLES3/gl3.h>
@@ -187,7 +187,7 @@ void Texture::UploadSvg(float pixelsPerUnit) const {
 void Texture::UploadFile() const {
     try {
         const std::string bytes = ContentFolder::ReadBytes(_file);
-        if (const std::unique_ptr<PngStrips> strips = PngStrips::Open(bytes)) {
+        if (const std::unique_ptr<PictureStrips> strips = PictureStrips::Open(bytes)) {
             UploadStrips(*strips);
         } else {
             Upload(Bitmap::Decode(bytes));
@@ -198,7 +198,7 @@ void Texture::UploadFile() const {
     }
 }
 
-void Texture::UploadStrips(PngStrips& strips) const {
+void Texture::UploadStrips(PictureStrips& strips) const {
     // Small enough to stay in the processor's cache, and large enough that the calls cost nothing.
     constexpr int STRIP_ROWS = 64;
     const Vector2Int size = strips.Size();

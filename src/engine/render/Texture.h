@@ -8,7 +8,7 @@
 
 namespace engine {
 
-class PngStrips;
+class PictureStrips;
 
 /// A picture from `content/pictures/`, or one made in code; it is also what the interface calls a sprite.
 /// Texture coordinate (0, 0) is its bottom left. It reaches the graphics card when it is first drawn.
@@ -70,9 +70,9 @@ private:
     /// One transparent pixel, with an error line, when the file is damaged.
     Bitmap Decode() const;
     void UploadSvg(float pixelsPerUnit) const;
-    /// A PNG goes to the graphics card a strip at a time, so that it never lies in memory whole.
+    /// A PNG or JPEG goes to the graphics card a strip at a time, so that it never lies in memory whole.
     void UploadFile() const;
-    void UploadStrips(PngStrips& strips) const;
+    void UploadStrips(PictureStrips& strips) const;
     void Upload(Bitmap pixels) const;
     /// Binds a new texture of that size with room for all its levels, into which the first is then copied.
     void MakeStorage(Vector2Int size) const;

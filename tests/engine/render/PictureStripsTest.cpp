@@ -1,4 +1,4 @@
-#include "engine/render/PngStrips.h"
+#include "engine/render/PictureStrips.h"
 
 #include "engine/render/Texture.h"
 #include "engine/render/Window.h"
@@ -9,7 +9,7 @@ namespace {
 
 /// All the strips, stacked again into one bitmap.
 Bitmap ReadInStrips(std::string_view bytes, int rows) {
-    const std::unique_ptr<PngStrips> strips = PngStrips::Open(bytes);
+    const std::unique_ptr<PictureStrips> strips = PictureStrips::Open(bytes);
     if (strips == nullptr) {
         return {};
     }
@@ -25,7 +25,7 @@ Bitmap ReadInStrips(std::string_view bytes, int rows) {
 
 } // namespace
 
-TEST(PngStrips, GiveThePixelsOfTheWholePictureWhateverItsKindAndTheStripsLength) {
+TEST(PictureStrips, GiveThePixelsOfTheWholePictureWhateverItsKindAndTheStripsLength) {
     std::vector<Color> pixels;
     for (int i = 0; i < 7 * 5; ++i) {
         pixels.push_back(Color(i / 35.0f, 1 - i / 35.0f, (i % 3) / 2.0f, (i % 4) / 3.0f));
@@ -33,7 +33,8 @@ TEST(PngStrips, GiveThePixelsOfTheWholePictureWhateverItsKindAndTheStripsLength)
     ASSERT_TRUE(Texture::FromPixels({7, 5}, pixels)->Pixels().SavePng(TestFolder() / "made.png"));
     const std::vector<std::filesystem::path> files{TestFolder() / "made.png",
                                                    ContentFolder::Root() / "pictures/Textures/HarbourGlow.png",
-                                                   ContentFolder::Root() / "pictures/Weapons/Locked/Smg4.png"};
+                                                   ContentFolder::Root() / "pictures/Weapons/Locked/Smg4.png",
+                                                   ContentFolder::Root() / "pictures/Textures/HeadquartersView.jpg"};
     for (const std::filesystem::path& file : files) {
         const std::string bytes = ContentFolder::ReadBytes(file);
         const Bitmap decoded = Bitmap::Decode(bytes);
@@ -45,19 +46,20 @@ TEST(PngStrips, GiveThePixelsOfTheWholePictureWhateverItsKindAndTheStripsLength)
     }
 }
 
-TEST(PngStrips, OpenOnlyAPngAndCallADamagedOneSo) {
+TEST(PictureStrips, OpenOnlyAPngOrJpegAndCallADamagedPngSo) {
     ASSERT_TRUE(Texture::FromColor(Colors::RED)->Pixels().SavePng(TestFolder() / "red.png"));
     const std::string png = ContentFolder::ReadBytes(TestFolder() / "red.png");
-    EXPECT_EQ(PngStrips::Open(""), nullptr);
-    EXPECT_EQ(PngStrips::Open("no picture at all"), nullptr);
-    EXPECT_EQ(PngStrips::Open(png.substr(0, 20)), nullptr);
+    EXPECT_EQ(PictureStrips::Open(""), nullptr);
+    EXPECT_EQ(PictureStrips::Open("no picture at all"), nullptr);
+    EXPECT_EQ(PictureStrips::Open("\xFF\xD8 no picture either"), nullptr);
+    EXPECT_EQ(PictureStrips::Open(png.substr(0, 20)), nullptr);
 
-    const std::unique_ptr<PngStrips> cut = PngStrips::Open(png.substr(0, png.size() - 20));
+    const std::unique_ptr<PictureStrips> cut = PictureStrips::Open(png.substr(0, png.size() - 20));
     ASSERT_NE(cut, nullptr);
     EXPECT_THROW(cut->Next(1), ContentError);
 }
 
-TEST(PngStrips, ADamagedPictureIsDrawnAsOneClearPixelWithAnErrorThatNamesIt) {
+TEST(PictureStrips, ADamagedPictureIsDrawnAsOneClearPixelWithAnErrorThatNamesIt) {
     ASSERT_TRUE(Texture::FromColor(Colors::RED)->Pixels().SavePng(TestFolder() / "red.png"));
     const std::string png = ContentFolder::ReadBytes(TestFolder() / "red.png");
     AddContent("pictures/Test/Cut.png", png.substr(0, png.size() - 20));

@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include "engine/core/Lasting.h"
 #include "engine/core/Log.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/PictureStrips.h"
@@ -52,9 +53,12 @@ GLsizei MipmapLevels(Vector2Int size) {
 }
 
 /// The textures on the graphics card.
+struct UploadedTextures {
+    std::vector<const Texture*> textures;
+};
+
 std::vector<const Texture*>& Uploaded() {
-    static std::vector<const Texture*> uploaded;
-    return uploaded;
+    return Lasting<UploadedTextures>().textures;
 }
 
 bool IsSvgSide(float length) {

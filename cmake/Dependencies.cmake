@@ -1,6 +1,6 @@
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(LIBRARIES REQUIRED IMPORTED_TARGET
-    sdl2 SDL2_image glesv2 bullet openal sndfile freetype2 harfbuzz imgui stb sqlite3 libcurl libcrypto pugixml fmt)
+    sdl2 SDL2_image libpng libjpeg glesv2 bullet openal sndfile freetype2 harfbuzz imgui stb sqlite3 libcurl libcrypto pugixml fmt)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 find_library(TINYGLTF tinygltf REQUIRED)
 find_package(GTest REQUIRED)

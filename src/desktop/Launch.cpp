@@ -12,6 +12,8 @@
 #include "engine/storage/Store.h"
 #include "engine/text/Font.h"
 
+#include <malloc.h>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -41,6 +43,17 @@ void RequireFonts() {
     }
 }
 
+/// Large blocks, such as decoded pictures and the driver's copies of them, go straight back to the system when they
+/// are freed. Otherwise the allocator soon raises its threshold for that, and such blocks leave holes in the heap
+/// that the process keeps. Setting the threshold also fixes the one for trimming the top of the heap at 128 KB,
+/// which handed memory back and fetched it again every frame; that cost some 4% of the frame rate.
+void ReturnLargeBlocks() {
+    constexpr int LARGE_BLOCK_BYTES = 256 * 1024;
+    constexpr int TRIMMED_BYTES = 32 * 1024 * 1024;
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
+    mallopt(M_TRIM_THRESHOLD, TRIMMED_BYTES);
+}
+
 void InstallStandIns() {
     AndroidStandIn::Install();
     PublisherStandIn::Install();
@@ -49,6 +62,7 @@ void InstallStandIns() {
 } // namespace
 
 void PrepareLaunch(const LaunchOptions& options) {
+    ReturnLargeBlocks();
     Log::SetPrintLevel(options.isVerbose ? eLogLevel::INFO : eLogLevel::WARNING);
     FindContent(options.dataDir);
     RequireFonts();

@@ -52,6 +52,8 @@ public:
 
     double PerSecond() const { return Count() / std::accumulate(_seconds.begin(), _seconds.end(), 0.0); }
     double Percentile99() const { return _seconds[_seconds.size() * 99 / 100]; }
+    /// The frame time that a steady game keeps to, against which the slow frames are judged.
+    double Median() const { return _seconds[_seconds.size() / 2]; }
     long DrawCalls() const { return std::lround(_drawCalls / Count()); }
     long Triangles() const { return std::lround(_triangles / Count()); }
 
@@ -108,6 +110,7 @@ nlohmann::ordered_json Measure(Driver& driver) {
     figures["fps"] = Rounded(high.PerSecond());
     figures["fps_low_quality"] = Rounded(FrameTimes(driver, campaign, DRAWN_FRAMES, true).PerSecond());
     figures["frame_ms_p99"] = Rounded(high.Percentile99() * 1000);
+    figures["frame_ms_median"] = Rounded(high.Median() * 1000);
     figures["draw_calls"] = high.DrawCalls();
     figures["triangles"] = high.Triangles();
     figures["peak_rss_mb"] = Rounded(PeakMegabytes());

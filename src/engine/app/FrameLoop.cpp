@@ -31,7 +31,9 @@ void ReceiveFromOutside() {
 }
 
 void StartWhatIsNew() {
-    Scenes::RunPendingLoads();
+    if (Scenes::RunPendingLoads()) {
+        FrameRenderer::PrepareScene();
+    }
     Routines::Resume(Wait::ePoint::AFTER_SCENE_LOADS);
     Passes::RunFirstFrames();
 }

@@ -2,7 +2,6 @@
 
 #include "engine/reflect/Describe.h"
 #include "engine/render/Texture.h"
-#include "engine/resources/ContentFolder.h"
 
 #include <stb/stb_image_resize.h>
 
@@ -18,14 +17,15 @@ Sprite::~Sprite() = default;
 std::unique_ptr<Sprite> Sprite::FromFile(const std::filesystem::path& file) {
     auto sprite = std::make_unique<Sprite>();
     sprite->_source = Texture::FromFile(file);
-    if (file.extension() == ".svg") {
-        sprite->_svg = ContentFolder::ReadBytes(file);
-    }
     return sprite;
 }
 
 Vector2 Sprite::Size() const {
     return _source->Size();
+}
+
+bool Sprite::IsVector() const {
+    return !_source->SvgText().empty();
 }
 
 Edges Sprite::Border() const {
@@ -35,7 +35,7 @@ Edges Sprite::Border() const {
 
 Bitmap Sprite::Rasterise(Vector2Int size) const {
     if (IsVector()) {
-        return Bitmap::DrawSvg(_svg, size);
+        return Bitmap::DrawSvg(_source->SvgText(), size);
     }
     const Bitmap& source = _source->Pixels();
     if (size == source.size) {

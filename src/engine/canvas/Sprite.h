@@ -24,14 +24,13 @@ public:
     /// The rim that keeps its size when the sprite is sliced.
     Edges Border() const;
     bool HasBorder() const { return Border().Total() != Vector2(0); }
-    bool IsVector() const { return !_svg.empty(); }
+    bool IsVector() const;
 
     /// The picture with about that many pixels, which should be in its own proportions.
     Bitmap Rasterise(Vector2Int size) const;
 
 private:
     std::unique_ptr<Texture> _source;
-    std::string _svg;
 };
 
 } // namespace engine

@@ -31,9 +31,11 @@ std::uint8_t* RowFromBottom(SDL_Surface& surface, int y) {
 
 /// Takes over what one of SDL's loaders returned.
 Bitmap FromLoaded(SDL_Surface* result) {
-    const Bitmap::Surface loaded(result, &SDL_FreeSurface);
+    Bitmap::Surface loaded(result, &SDL_FreeSurface);
     const Bitmap::Surface rgba(loaded ? SDL_ConvertSurfaceFormat(result, SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
                                &SDL_FreeSurface);
+    // A large picture would otherwise be held three times over.
+    loaded.reset();
     if (!rgba) {
         throw ContentError(fmt::format("the picture cannot be read: {}", SDL_GetError()));
     }

@@ -2,7 +2,9 @@
 
 #include "engine/core/Lasting.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/render/pipeline/WorldPainter.h"
 
@@ -37,6 +39,22 @@ void DrawCamera(const Camera& camera, unsigned windowTarget) {
     }
 }
 
+/// What the running renderers' materials show, each once.
+std::vector<const Texture*> ShownTextures() {
+    std::vector<const Texture*> shown;
+    for (const Renderer* renderer : Renderer::Running()) {
+        for (const Ref<Material>& material : renderer->Materials()) {
+            for (const Texture* texture :
+                 {material ? material->texture.Get() : nullptr, material ? material->emissionTexture.Get() : nullptr}) {
+                if (texture != nullptr && std::ranges::find(shown, texture) == shown.end()) {
+                    shown.push_back(texture);
+                }
+            }
+        }
+    }
+    return shown;
+}
+
 } // namespace
 
 bool FrameRenderer::AddCameraPass(CameraPass pass) {
@@ -47,6 +65,21 @@ bool FrameRenderer::AddCameraPass(CameraPass pass) {
 bool FrameRenderer::AddOverlayPass(int order, OverlayPass pass) {
     State().overlayPasses.emplace(order, pass);
     return true;
+}
+
+void FrameRenderer::PrepareScene() {
+    if (Window::Current() == nullptr) {
+        return;
+    }
+    const std::vector<const Texture*> shown = ShownTextures();
+    // First the old pictures go, so that a city and the headquarters, or two cities, are never on the graphics card
+    // together. The driver frees them only once it has finished with them.
+    Texture::ReleaseAllBut(shown);
+    glFinish();
+    for (const Texture* texture : shown) {
+        texture->Bind(0, 1, Texture::eWrap::REPEAT);
+    }
+    glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 void FrameRenderer::DrawFrame() {

@@ -28,6 +28,10 @@ public:
 
     /// Draws into the open `Window`; does nothing without one.
     static void DrawFrame();
+    /// For the frame loop, once a scene has replaced the others: the graphics card forgets the pictures of the scenes
+    /// before, and gets those that this one's renderers show, so that its first frames need not wait for them. Does
+    /// nothing without a `Window`.
+    static void PrepareScene();
     /// The frame just drawn. Read it before the window swaps.
     static Bitmap ReadPixels();
 

@@ -1,13 +1,16 @@
 #include "engine/render/Texture.h"
 
+#include "engine/core/Lasting.h"
 #include "engine/core/Log.h"
 #include "engine/reflect/Describe.h"
+#include "engine/render/PictureStrips.h"
 #include "engine/resources/ContentFolder.h"
 
 #include <GLES3/gl3.h>
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <bit>
 #include <sstream>
 
 namespace engine {
@@ -44,6 +47,20 @@ Texture::Border ReadBorder(const pugi::xml_attribute& attribute) {
     return border;
 }
 
+/// Down to a level of one pixel.
+GLsizei MipmapLevels(Vector2Int size) {
+    return static_cast<GLsizei>(std::bit_width(static_cast<unsigned>(std::max({size.x, size.y, 1}))));
+}
+
+/// The textures on the graphics card.
+struct UploadedTextures {
+    std::vector<const Texture*> textures;
+};
+
+std::vector<const Texture*>& Uploaded() {
+    return Lasting<UploadedTextures>().textures;
+}
+
 bool IsSvgSide(float length) {
     return length >= 1 && length <= LARGEST_SVG_SIDE;
 }
@@ -56,6 +73,10 @@ ENGINE_DESCRIBE(Texture, type) {
 
 Texture::Texture(Bitmap pixels) : _size(pixels.size), _pixels(std::move(pixels)) {}
 
+Texture::~Texture() {
+    std::erase(Uploaded(), this);
+}
+
 std::unique_ptr<Texture> Texture::FromFile(const std::filesystem::path& file) {
     std::string bytes = ContentFolder::ReadBytes(file);
     if (file.extension() == ".svg") {
@@ -63,12 +84,12 @@ std::unique_ptr<Texture> Texture::FromFile(const std::filesystem::path& file) {
     }
     auto texture = std::make_unique<Texture>();
     texture->_size = Bitmap::EncodedSize(bytes);
-    texture->_encoded = std::move(bytes);
+    texture->_file = file;
     return texture;
 }
 
 const Bitmap& Texture::Pixels() const {
-    if (_pixels.bytes.empty() && !_encoded.empty()) {
+    if (_pixels.bytes.empty() && !_file.empty()) {
         _pixels = Decode();
     }
     return _pixels;
@@ -76,7 +97,7 @@ const Bitmap& Texture::Pixels() const {
 
 Bitmap Texture::Decode() const {
     try {
-        return Bitmap::Decode(_encoded);
+        return Bitmap::Decode(ContentFolder::ReadBytes(_file));
     } catch (const ContentError& error) {
         Log::Error("{}: {}", Name(), error.what());
         return Bitmap::Blank({1, 1});
@@ -126,12 +147,28 @@ const Texture& Texture::White() {
     return *white;
 }
 
+void Texture::ReleaseAllBut(std::span<const Texture* const> kept) {
+    std::erase_if(Uploaded(), [&](const Texture* texture) {
+        const bool canBeRemade = !texture->_file.empty() || !texture->_svg.empty();
+        if (!canBeRemade || std::ranges::find(kept, texture) != kept.end()) {
+            return false;
+        }
+        texture->_uploaded = GlObject();
+        texture->_uploadedScale = 0;
+        return true;
+    });
+}
+
 void Texture::Bind(int unit, float pixelsPerUnit, eWrap wrap) const {
     glActiveTexture(GL_TEXTURE0 + unit);
     if (!_svg.empty()) {
         UploadSvg(pixelsPerUnit);
     } else if (!_uploaded) {
-        Upload(_encoded.empty() ? _pixels : Decode());
+        if (_file.empty()) {
+            Upload(_pixels);
+        } else {
+            UploadFile();
+        }
     }
     glBindTexture(GL_TEXTURE_2D, _uploaded.Id());
     if (wrap != _wrap) {
@@ -151,12 +188,56 @@ void Texture::UploadSvg(float pixelsPerUnit) const {
     Upload(Bitmap::DrawSvg(_svg, glm::ceil(Vector2(_size) * _uploadedScale)));
 }
 
+void Texture::UploadFile() const {
+    try {
+        const std::string bytes = ContentFolder::ReadBytes(_file);
+        if (const std::unique_ptr<PictureStrips> strips = PictureStrips::Open(bytes)) {
+            UploadStrips(*strips);
+        } else {
+            Upload(Bitmap::Decode(bytes));
+        }
+    } catch (const ContentError& error) {
+        Log::Error("{}: {}", Name(), error.what());
+        Upload(Bitmap::Blank({1, 1}));
+    }
+}
+
+void Texture::UploadStrips(PictureStrips& strips) const {
+    // Small enough to stay in the processor's cache, and large enough that the calls cost nothing.
+    constexpr int STRIP_ROWS = 64;
+    const Vector2Int size = strips.Size();
+    MakeStorage(size);
+    while (strips.RowsLeft() > 0) {
+        const int top = size.y - strips.RowsLeft();
+        Bitmap strip = strips.Next(STRIP_ROWS);
+        Premultiply(strip);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, size.y - top - strip.size.y, size.x, strip.size.y, GL_RGBA,
+                        GL_UNSIGNED_BYTE, strip.bytes.data());
+    }
+    FinishUpload();
+}
+
 void Texture::Upload(Bitmap pixels) const {
     Premultiply(pixels);
+    MakeStorage(pixels.size);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, pixels.size.x, pixels.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                    pixels.bytes.data());
+    pixels = {};
+    FinishUpload();
+}
+
+void Texture::MakeStorage(Vector2Int size) const {
+    if (!_uploaded) {
+        Uploaded().push_back(this);
+    }
     _uploaded = GlObject(GlObject::eKind::TEXTURE);
     glBindTexture(GL_TEXTURE_2D, _uploaded.Id());
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.size.x, pixels.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixels.bytes.data());
+    // Storage for all levels at once: a driver given the first level alone makes it again, with room for the rest,
+    // when the mipmaps are made, and for a while holds both.
+    glTexStorage2D(GL_TEXTURE_2D, MipmapLevels(size), GL_RGBA8, size.x, size.y);
+}
+
+void Texture::FinishUpload() const {
     glGenerateMipmap(GL_TEXTURE_2D);
     // Blending two levels would double the cost of every read in software.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);

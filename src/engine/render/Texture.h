@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class PictureStrips;
+
 /// A picture from `content/pictures/`, or one made in code; it is also what the interface calls a sprite.
 /// Texture coordinate (0, 0) is its bottom left. It reaches the graphics card when it is first drawn.
 class Texture : public Asset {
@@ -26,6 +28,7 @@ public:
 
     Texture() = default;
     explicit Texture(Bitmap pixels);
+    ~Texture() override;
 
     static std::unique_ptr<Texture> FromFile(const std::filesystem::path& file);
     /// Row by row from the bottom.
@@ -43,6 +46,17 @@ public:
     const Border& GetBorder() const { return _border; }
     /// Empty for an SVG and a render texture.
     const Bitmap& Pixels() const;
+    /// The text of an SVG; empty for any other picture.
+    const std::string& SvgText() const { return _svg; }
+
+    /// The bytes of the picture that it holds in main memory, apart from what the graphics card has.
+    std::size_t HeldBytes() const { return _pixels.bytes.size() + _svg.size(); }
+
+    /// Whether the graphics card has it now.
+    bool IsUploaded() const { return static_cast<bool>(_uploaded); }
+    /// Lets the graphics card forget each picture but those `kept`, if it can be made again from its file. It is
+    /// uploaded anew when it is next drawn.
+    static void ReleaseAllBut(std::span<const Texture* const> kept);
 
     /// Makes this the texture of a unit. Shaders read it with **premultiplied alpha**.
     /// An SVG is drawn anew whenever it is asked for more `pixelsPerUnit` than it has.
@@ -56,11 +70,18 @@ private:
     /// One transparent pixel, with an error line, when the file is damaged.
     Bitmap Decode() const;
     void UploadSvg(float pixelsPerUnit) const;
+    /// A PNG or JPEG goes to the graphics card a strip at a time, so that it never lies in memory whole.
+    void UploadFile() const;
+    void UploadStrips(PictureStrips& strips) const;
     void Upload(Bitmap pixels) const;
+    /// Binds a new texture of that size with room for all its levels, into which the first is then copied.
+    void MakeStorage(Vector2Int size) const;
+    void FinishUpload() const;
 
     mutable Bitmap _pixels;
-    /// A PNG or JPG file is decoded only when it is needed: most of what the screens refer to is seldom shown.
-    std::string _encoded;
+    /// A PNG or JPG file is read and decoded only when it is needed: most of what the screens refer to is seldom
+    /// shown, and once it is on the graphics card its bytes are not needed again.
+    std::filesystem::path _file;
     std::string _svg;
     Border _border;
     mutable GlObject _uploaded;

@@ -14,6 +14,9 @@ namespace engine {
 namespace {
 
 constexpr Vector2Int SMALLEST_SIZE{320, 180};
+/// An offscreen window draws into a framebuffer of the display's size, and never shows its own surface, which the
+/// driver would otherwise make as large as the display, twice over and with depth.
+constexpr Vector2Int OFFSCREEN_SURFACE_SIZE{16, 16};
 constexpr int DEPTH_BITS = 24;
 constexpr int CHANNEL_BITS = 8;
 
@@ -96,8 +99,9 @@ void Window::Open(const WindowSettings& settings) {
     if (settings.isFullscreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
-    _window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.size.x,
-                               settings.size.y, flags);
+    const Vector2Int surfaceSize = _isOffscreen ? OFFSCREEN_SURFACE_SIZE : settings.size;
+    _window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, surfaceSize.x,
+                               surfaceSize.y, flags);
     _context = _window != nullptr ? SDL_GL_CreateContext(_window) : nullptr;
     if (_context == nullptr) {
         Fail("OpenGL ES 3 is missing; on Debian, install libegl-mesa0, libgles2 and libgl1-mesa-dri");
@@ -148,8 +152,10 @@ void Window::SetVsync(bool hasVsync) {
 }
 
 Vector2 Window::ToScreenPoint(Vector2 windowPoint) const {
-    Vector2Int size;
-    SDL_GetWindowSize(_window, &size.x, &size.y);
+    Vector2Int size = Display::Size();
+    if (!_isOffscreen) {
+        SDL_GetWindowSize(_window, &size.x, &size.y);
+    }
     const Vector2 fromTopLeft = windowPoint / Vector2(glm::max(size, Vector2Int(1)));
     return Vector2(fromTopLeft.x, 1 - fromTopLeft.y) * Vector2(Display::Size());
 }

@@ -85,11 +85,14 @@ SceneLoad Scenes::LoadAsync(const std::string& name, eLoadMode mode) {
     return Lasting<SceneState>().pending.emplace_back(PendingLoad{name, mode, {}}).operation;
 }
 
-void Scenes::RunPendingLoads() {
+bool Scenes::RunPendingLoads() {
+    bool hasReplaced = false;
     for (const PendingLoad& load : std::exchange(Lasting<SceneState>().pending, {})) {
-        *load.operation._outcome =
-            Load(load.name, load.mode) ? SceneLoad::eOutcome::LOADED : SceneLoad::eOutcome::FAILED;
+        const bool hasLoaded = Load(load.name, load.mode);
+        *load.operation._outcome = hasLoaded ? SceneLoad::eOutcome::LOADED : SceneLoad::eOutcome::FAILED;
+        hasReplaced = hasReplaced || (hasLoaded && load.mode == eLoadMode::SINGLE);
     }
+    return hasReplaced;
 }
 
 bool Scenes::Exists(const std::string& name) {

@@ -46,8 +46,8 @@ public:
     /// Builds a scene without running it, to find its faults. They are logged.
     static bool Check(const std::string& name);
 
-    /// For the frame loop.
-    static void RunPendingLoads();
+    /// For the frame loop. True when a scene has replaced the others.
+    static bool RunPendingLoads();
 
     static constexpr const char* BOOT = "Boot";
     /// After the scene's creation callbacks.

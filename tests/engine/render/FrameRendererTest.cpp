@@ -7,6 +7,8 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Window.h"
+#include "engine/resources/ContentFolder.h"
+#include "engine/resources/Scenes.h"
 #include "support/TestKit.h"
 
 namespace {
@@ -148,4 +150,32 @@ TEST_P(Drawing, RequestsLastOneFrame) {
     RunFrames();
     EXPECT_TRUE(Shows({0, 0, 0}, Colors::BLUE));
     EXPECT_TRUE(Shows({3, 0, 0}, Colors::BLUE));
+}
+
+TEST(FrameRenderer, ASceneBringsItsPicturesToTheCardAndThoseOfTheScenesBeforeGo) {
+    ASSERT_TRUE(Texture::FromColor(Colors::RED)->Pixels().SavePng(TestFolder() / "red.png"));
+    const std::string png = ContentFolder::ReadBytes(TestFolder() / "red.png");
+    for (const std::string name : {"First", "Second"}) {
+        AddContent(fmt::format("pictures/Test/{}.png", name), png);
+        AddContent(fmt::format("records/Materials/Test{}.json", name),
+                   fmt::format(R"({{"type": "Material", "texture": "Test/{}"}})", name));
+        AddContent(fmt::format("scenes/{}.json", name),
+                   fmt::format(R"({{"objects": [{{"components": {{"MeshRenderer": {{"mesh": "Props/Barrel", )"
+                               R"("material": "Materials/Test{}"}}}}}}]}})",
+                               name));
+    }
+    const Window window{{.size = {100, 100}, .isOffscreen = true}};
+    const auto load = [](const std::string& scene) {
+        Scenes::LoadAsync(scene);
+        RunFrames();
+    };
+
+    load("First");
+    const Ref<Texture> first = Resources::Load<Texture>("Test/First");
+    EXPECT_TRUE(first->IsUploaded()) << "before any frame was drawn";
+    load("First");
+    EXPECT_TRUE(first->IsUploaded());
+    load("Second");
+    EXPECT_FALSE(first->IsUploaded());
+    EXPECT_TRUE(Resources::Load<Texture>("Test/Second")->IsUploaded());
 }

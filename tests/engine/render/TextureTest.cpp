@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include "engine/render/Window.h"
 #include "engine/resources/ContentFolder.h"
 #include "support/TestKit.h"
 
@@ -34,4 +35,52 @@ TEST(Texture, DamagedFilesAreNamed) {
         EXPECT_FALSE(Resources::Load<Texture>(file.substr(0, file.find('.')))) << file;
         EXPECT_TRUE(log.TookError(file));
     }
+}
+
+TEST(Texture, APictureFileIsReadOnlyWhenNeededAndNotKeptOnceOnTheGraphicsCard) {
+    std::vector<Color> pixels(64 * 32, Colors::RED);
+    pixels.front() = Colors::BLUE;
+    const auto original = Texture::FromPixels({64, 32}, pixels);
+    ASSERT_TRUE(original->Pixels().SavePng(TestFolder() / "wide.png"));
+    AddContent("pictures/Test/Wide.png", ContentFolder::ReadBytes(TestFolder() / "wide.png"));
+
+    const Ref<Texture> texture = Resources::Load<Texture>("Test/Wide");
+    EXPECT_EQ(texture->Size(), Vector2Int(64, 32));
+    EXPECT_EQ(texture->HeldBytes(), 0);
+    {
+        const Window window({.size = {16, 16}, .isOffscreen = true});
+        texture->Bind();
+        EXPECT_EQ(texture->HeldBytes(), 0);
+    }
+    // Asked for its pixels, as for the window's icon, it reads them from the file.
+    EXPECT_EQ(texture->Pixels().bytes, original->Pixels().bytes);
+}
+
+TEST(Texture, TheGraphicsCardForgetsAllButWhatIsKeptAndCanBeReadAgain) {
+    const std::array pixels{Colors::RED, Colors::GREEN, Colors::BLUE, Colors::CLEAR};
+    ASSERT_TRUE(Texture::FromPixels({2, 2}, pixels)->Pixels().SavePng(TestFolder() / "small.png"));
+    AddContent("pictures/Test/Idle.png", ContentFolder::ReadBytes(TestFolder() / "small.png"));
+    AddContent("pictures/Test/Kept.png", ContentFolder::ReadBytes(TestFolder() / "small.png"));
+    AddContent("pictures/Test/Vector.svg", R"(<svg width="8" height="8"><rect width="8" height="8"/></svg>)");
+    const Ref<Texture> idle = Resources::Load<Texture>("Test/Idle");
+    const Ref<Texture> kept = Resources::Load<Texture>("Test/Kept");
+    const Ref<Texture> vector = Resources::Load<Texture>("Test/Vector");
+    const auto made = Texture::FromPixels({2, 2}, pixels);
+
+    const Window window({.size = {16, 16}, .isOffscreen = true});
+    for (const Texture* texture : {idle.Get(), kept.Get(), vector.Get(), made.get()}) {
+        texture->Bind();
+    }
+    const std::array keep{kept.Get()};
+    Texture::ReleaseAllBut(keep);
+    EXPECT_TRUE(kept->IsUploaded());
+    EXPECT_TRUE(made->IsUploaded()) << "its pixels exist nowhere else";
+    EXPECT_FALSE(idle->IsUploaded());
+    EXPECT_FALSE(vector->IsUploaded());
+
+    idle->Bind();
+    vector->Bind();
+    EXPECT_TRUE(idle->IsUploaded());
+    EXPECT_TRUE(vector->IsUploaded());
+    EXPECT_EQ(idle->HeldBytes(), 0);
 }

@@ -49,6 +49,16 @@ struct OverlapProbe final : btCollisionWorld::ContactResultCallback {
 
 } // namespace
 
+/// By default Bullet lays out pools for 4096 contacts ahead, megabytes that it writes to at once. Contacts beyond a
+/// pool are allocated one by one, so a smaller pool changes nothing but the memory.
+btDefaultCollisionConstructionInfo BulletWorld::SmallPools() {
+    constexpr int POOLED = 256;
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = POOLED;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = POOLED;
+    return info;
+}
+
 BulletWorld::BulletWorld() {
     _dynamics.setGravity(ToBullet(Physics::GRAVITY));
     _dynamics.setForceUpdateAllAabbs(false);

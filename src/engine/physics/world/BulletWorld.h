@@ -29,6 +29,8 @@ public:
     btDiscreteDynamicsWorld& Dynamics() { return _dynamics; }
 
 private:
+    static btDefaultCollisionConstructionInfo SmallPools();
+
     /// Keeps only the pairs that can matter: a trigger with a collider, and a body with something solid.
     class PairFilter final : public btOverlapFilterCallback {
         bool needBroadphaseCollision(btBroadphaseProxy* first, btBroadphaseProxy* second) const override;
@@ -44,7 +46,7 @@ private:
 
     CollisionMatrix _matrix;
     PairFilter _filter;
-    btDefaultCollisionConfiguration _configuration;
+    btDefaultCollisionConfiguration _configuration{SmallPools()};
     Dispatcher _dispatcher{&_configuration};
     btDbvtBroadphase _broadphase;
     btSequentialImpulseConstraintSolver _solver;

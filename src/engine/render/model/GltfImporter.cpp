@@ -68,6 +68,23 @@ std::optional<eProperty> PropertyNamed(std::string_view path) {
     return path == "scale" ? std::optional(eProperty::SCALE) : std::nullopt;
 }
 
+/// The channels grew entry by entry, and may have room for up to as many again; a model's meshes last as long as the
+/// process.
+void ShrinkToFit(MeshData& data) {
+    data.positions.shrink_to_fit();
+    data.normals.shrink_to_fit();
+    data.colors.shrink_to_fit();
+    data.uvs.shrink_to_fit();
+    data.influences.shrink_to_fit();
+    data.submeshes.shrink_to_fit();
+    for (MeshData::Triangles& triangles : data.submeshes) {
+        triangles.shrink_to_fit();
+    }
+    for (MeshData::BlendShape& shape : data.blendShapes) {
+        shape.offsets.shrink_to_fit();
+    }
+}
+
 } // namespace
 
 GltfImporter::GltfImporter(std::string_view bytes) : _file(bytes), _model(std::make_unique<Model>()) {}
@@ -105,6 +122,7 @@ void GltfImporter::ImportMesh(const tinygltf::Mesh& source) {
         hasNormals = hasNormals && primitive.attributes.contains("NORMAL");
     }
     NameBlendShapes(source.extras, data.blendShapes);
+    ShrinkToFit(data);
     Mesh& mesh = *_model->_meshes.emplace_back(std::make_unique<Mesh>(std::move(data)));
     mesh.SetName(source.name);
     if (!hasNormals) {

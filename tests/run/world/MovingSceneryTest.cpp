@@ -101,3 +101,17 @@ TEST_F(MovingSceneryTest, AMovingCarsEngineSoundsOnlyWhileSheRunsAndStaysSilentO
     GameStateController::SetGameState(eGameState::MISSION_SUCCESS);
     EXPECT_FALSE(RunUntil(IsCarEngineSounding, 8));
 }
+
+TEST_F(MovingSceneryTest, APoliceCarsSirenStaysSilentOverTheResults) {
+    PlaceInArena(Use("Kit/Vehicles/PoliceCar"), {12, -Player::RADIUS, 6});
+    const auto isSirenSounding = [] {
+        const Ref<AudioSource> siren = SoundFacade::_pInstance()->GetPlayingAudioSourceByClipName("POPO_SIREN_1");
+        return siren && siren->IsPlaying();
+    };
+    ASSERT_TRUE(RunUntil(isSirenSounding, 1));
+
+    // The end of the mission silences every loop, and the car beside her must not start its siren again.
+    MetaMissionManager::_pActiveMission()->SetState(MetaMission::eState::OBJECTIVE_COMPLETE);
+    GameStateController::SetGameState(eGameState::MISSION_SUCCESS);
+    EXPECT_FALSE(RunUntil(isSirenSounding, 8));
+}

@@ -36,6 +36,8 @@ struct State {
     int _bestScore = Store::GetInt(PLAYERPREF_BEST_SCORE, 0);
     int _playerXp = Store::GetInt(SAVEKEY_PLAYER_XP, 0);
     int _playerLevel = Store::GetInt(SAVEKEY_PLAYER_LEVEL, 1);
+    /// The current run's best score and experience have been paid.
+    bool _isRunSettled = false;
     bool _isStarted = false;
 };
 
@@ -169,16 +171,25 @@ void ScoreManager::CalculateAndCreditBonusCoins() {
     CurrencyManager::AddCoins(bonus);
 }
 
-void ScoreManager::TransferRunToTotal() {
+void ScoreManager::SettleRun() {
     State& state = GetState();
+    if (std::exchange(state._isRunSettled, true)) {
+        return;
+    }
     const float score = state._currentRun._pScoreWithMultipliers();
     if (score > static_cast<float>(state._bestScore)) {
         state._bestScore = Math::TruncateToInt(score);
         Store::SetInt(PLAYERPREF_BEST_SCORE, state._bestScore);
     }
     EarnXp(GetCurrentRunXP());
+}
+
+void ScoreManager::TransferRunToTotal() {
+    SettleRun();
+    State& state = GetState();
     state._total.AddScoreObject(state._currentRun);
     state._currentRun.Reset();
+    state._isRunSettled = false;
 }
 
 int ScoreManager::GetCurrentRunXP() {

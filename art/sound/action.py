@@ -1,4 +1,4 @@
-"""The sounds of a run's world: feet, guns, voices and machines."""
+"""The sounds of a run's world besides the guns: feet, hits, voices and machines."""
 
 import numpy as np
 
@@ -58,21 +58,6 @@ def body_hit():
 def action_clack():
     """A gun's slide or bolt."""
     return layer((modes(0.04, varied(1900), SHELL), 0.7), (puff(0.02, 2500, 9000), 1))
-
-
-def shot(seconds, depth, brightness, tail):
-    """A crack, a body and a tail."""
-    crack, blast = puff(0.025, 1800, 12000), puff(seconds, 2 * depth, brightness)
-    dry = drive(layer((crack, 1.3), (blast, 1.7), (thump(seconds, 4.5 * depth, depth), 0.9)), 3)
-    return room(layer((dry, 1), (action_clack(), 0.16, 0.5 * seconds)), tail, 0.3, 2600)
-
-
-def silenced_shot(seconds, depth):
-    """A spit of gas, with the action as loud as the shot."""
-    gas = layer((puff(seconds, 6 * depth, 32 * depth, 0.003), 1.3), (thump(0.6 * seconds, 14 * depth, 2 * depth), 0.4))
-    return room(
-        drive(layer((gas, 1), (thump(seconds, 3 * depth, depth), 0.5), (action_clack(), 0.4, 0.045)), 2), 0.2, 0.15
-    )
 
 
 def explosion():

@@ -3,7 +3,7 @@
 from collections import namedtuple
 from functools import partial
 
-from sound import action, jingles
+from sound import action, guns, jingles
 
 # `loudness` is in decibels, and `groups` maps each group's name to the function that makes one variant of it.
 Kind = namedtuple("Kind", "loudness variants groups is_loop", defaults=[False])
@@ -25,14 +25,14 @@ MOVES = Kind(
 )
 HITS = Kind(-17, 3, {**_for_surfaces("BULLET_HIT_", action.bullet_hit), "BULLET_HIT_ENEMY": action.body_hit})
 SHOTS = Kind(-12, 3, {
-    "FIRE_PISTOL": partial(action.shot, 0.14, 95, 4200, 0.4),
-    "FIRE_REVOLVER": partial(action.shot, 0.28, 58, 2800, 0.8),
-    "FIRE_SMG": partial(action.shot, 0.08, 135, 6000, 0.22),
-    "FIRE_ASSAULT_RIFLE": partial(action.shot, 0.15, 70, 7500, 0.5),
+    "FIRE_PISTOL": guns.pistol,
+    "FIRE_REVOLVER": guns.revolver,
+    "FIRE_SMG": guns.smg,
+    "FIRE_ASSAULT_RIFLE": guns.assault_rifle,
 })
 SILENCED_SHOTS = Kind(-15, 3, {
-    "FIRE_SILENCER_WEAK": partial(action.silenced_shot, 0.09, 150),
-    "FIRE_SILENCER_STRONG": partial(action.silenced_shot, 0.18, 80),
+    "FIRE_SILENCER_WEAK": guns.silenced_pistol,
+    "FIRE_SILENCER_STRONG": guns.silenced_rifle,
 })
 BLASTS = Kind(-10, 2, {"EXPLOSION": action.explosion, "DEVICE_DESTROYED": action.device_destroyed})
 VOICES = Kind(-15, 3, {

@@ -142,7 +142,10 @@ def game_drums(chords, bar):
             score.KICK: "X.....x.X.......",
             score.LOW_TOM: "x..x..x.....x...",
             score.CONGA: "..xo.x..o.xx.oxo",
-            score.TAMBOURINE: "x.oo" * 4,
+            # A tambourine's jingles ring at a few fixed high pitches, which a run of sixteenths holds into a steady
+            # whistle; the shaker keeps the sixteenths and the tambourine only marks the backbeat.
+            score.SHAKER: "x.oo" * 4,
+            score.TAMBOURINE: "....o.......o...",
         },
     }
     return {**grooves[chords], score.CRASH: "X" if bar % 4 == 0 else ""}

@@ -10,6 +10,7 @@
 #include "engine/resources/ContentFolder.h"
 #include "engine/resources/Scenes.h"
 #include "engine/storage/Store.h"
+#include "engine/text/Font.h"
 
 namespace fs = std::filesystem;
 
@@ -31,6 +32,15 @@ void FindContent(const fs::path& chosen) {
     }
 }
 
+/// Without any font no text could be drawn, and the player could not even agree to the terms.
+void RequireFonts() {
+    try {
+        Font::Get(eFont::BODY);
+    } catch (const ContentError& error) {
+        throw std::runtime_error(fmt::format("The game's texts cannot be drawn. {}", error.what()));
+    }
+}
+
 void InstallStandIns() {
     AndroidStandIn::Install();
     PublisherStandIn::Install();
@@ -41,6 +51,7 @@ void InstallStandIns() {
 void PrepareLaunch(const LaunchOptions& options) {
     Log::SetPrintLevel(options.isVerbose ? eLogLevel::INFO : eLogLevel::WARNING);
     FindContent(options.dataDir);
+    RequireFonts();
     if (!options.userDir.empty()) {
         Folders::SetPersistent(options.userDir);
     }

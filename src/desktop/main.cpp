@@ -32,6 +32,12 @@ void Play(const LaunchOptions& options, bool isFullscreen, bool isMuted) {
     Application::Shutdown();
 }
 
+/// The program's status once the game has ended by itself.
+int Outcome() {
+    // The problem is in the log already.
+    return Application::QuitProblem().empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -51,5 +57,5 @@ int main(int argc, char** argv) {
         fmt::print(stderr, "ostra: {}\n", problem.what());
         return EXIT_FAILURE;
     }
-    return EXIT_SUCCESS;
+    return Outcome();
 }

@@ -5,9 +5,57 @@
 
 #include <nlohmann/json.hpp>
 
-SavedRecord::SavedRecord(std::string key)
-    : _key(std::move(key)), _text(Store::GetString(_key)),
-      _object(std::make_unique<Json>(Json::parse(_text, nullptr, /*allow_exceptions=*/false))) {}
+namespace {
+
+/// What a record reads as when its value is a number: no JSON text, so it cannot be read.
+constexpr const char* NOT_A_TEXT = "(not a text)";
+
+} // namespace
+
+SavedRecord::eRead SavedRecord::Read(const std::string& key, const std::function<void(SavedRecord&)>& readMembers) {
+    const std::string text = Store::GetString(key, NOT_A_TEXT);
+    SavedRecord saved(text);
+    readMembers(saved);
+    if (saved._isSound) {
+        return eRead::SOUND;
+    }
+    if (!Store::HasKey(key) || text.empty()) {
+        return eRead::ABSENT;
+    }
+    Log::Warning("[SavedRecord] Ignoring the unreadable record {}: {}", key, text);
+
+    const std::optional<std::string> copy = Store::GetGoodCopyString(key);
+    if (copy && *copy != text) {
+        SavedRecord good(*copy);
+        readMembers(good);
+        if (good._isSound) {
+            Log::Warning("[SavedRecord] The record {} is restored from the last good copy: {}", key, *copy);
+            Store::SetString(key, *copy);
+            return eRead::SOUND;
+        }
+    }
+    Log::Warning("[SavedRecord] The record {} is kept as it is, and the defaults stand in for it", key);
+    return eRead::DAMAGED;
+}
+
+int SavedRecord::Repair(const std::string& key, const char* member, int value, int lowest, int highest) {
+    const int repaired = std::clamp(value, lowest, highest);
+    if (repaired != value) {
+        Log::Warning("[SavedRecord] {}: {} {} is out of range, and is repaired to {}", key, member, value, repaired);
+    }
+    return repaired;
+}
+
+float SavedRecord::Repair(const std::string& key, const char* member, float value, float lowest, float highest) {
+    const float repaired = std::clamp(value, lowest, highest);
+    if (repaired != value) {
+        Log::Warning("[SavedRecord] {}: {} {} is out of range, and is repaired to {}", key, member, value, repaired);
+    }
+    return repaired;
+}
+
+SavedRecord::SavedRecord(const std::string& text)
+    : _object(std::make_unique<Json>(Json::parse(text, nullptr, /*allow_exceptions=*/false))) {}
 
 SavedRecord::~SavedRecord() = default;
 
@@ -27,13 +75,6 @@ float SavedRecord::GetFloat(const char* member) {
     const Json& value = Find(member);
     _isSound = _isSound && value.is_number() && std::abs(value.get<double>()) <= Math::LARGEST;
     return _isSound ? value.get<float>() : 0;
-}
-
-bool SavedRecord::CheckIsSound() const {
-    if (!_isSound && Store::HasKey(_key)) {
-        Log::Warning("[SavedRecord] Ignoring the unreadable record {}: {}", _key, _text);
-    }
-    return _isSound;
 }
 
 const Json& SavedRecord::Find(const char* member) const {

@@ -319,6 +319,31 @@ TEST_F(ActorTest, ASquadSharesOutTargetsAndYieldsOnlyToAClearlyBetterClaim) {
     EXPECT_EQ(squad->_pNumTargets(), 0);
 }
 
+TEST_F(ActorTest, AKickThatStillLeavesNoRoomPassesOnToTheNextTarget) {
+    const auto squad = MakeComponent<Patrol>(R"({"_maxTargetersPerTarget": 2})");
+    const auto enlist = [&] {
+        const auto member = Spawn("Idler");
+        squad->AddMember(member);
+        return member->_pIdActor();
+    };
+    const int weak = enlist();
+    const int fair = enlist();
+    const int keen = enlist();
+    const int crowded = Spawn("Idler")->_pIdActor();
+    const int spare = Spawn("Idler")->_pIdActor();
+    ASSERT_EQ(squad->IssueBestTargetFromCollection({{._idActorTarget = crowded, ._threatValue = 10}}, weak), crowded);
+    ASSERT_EQ(squad->IssueBestTargetFromCollection({{._idActorTarget = crowded, ._threatValue = 12}}, fair), crowded);
+    // Now one targeter too many: kicking the weakest leaves the other, and so still no room.
+    squad->_pMaxTargetersPerTarget(1);
+
+    const int chosen = squad->IssueBestTargetFromCollection(
+        {{._idActorTarget = crowded, ._threatValue = 100}, {._idActorTarget = spare, ._threatValue = 1}}, keen);
+    EXPECT_EQ(chosen, spare);
+    EXPECT_EQ(squad->IsMemberTargeting(keen), spare);
+    EXPECT_EQ(squad->IsMemberTargeting(weak), -1) << "the kick stands";
+    EXPECT_EQ(squad->IsMemberTargeting(fair), crowded);
+}
+
 TEST_F(ActorTest, GroupActionsReachEveryMemberThoughEachOneLeaves) {
     const auto squad = MakeComponent<Patrol>();
     const std::array actors{Spawn("Hunter"), Spawn("Hunter"), Spawn("Hunter")};

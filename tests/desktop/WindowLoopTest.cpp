@@ -6,6 +6,9 @@
 
 #include <SDL.h>
 
+#include <csignal>
+#include <cstring>
+
 namespace {
 
 void PushWindowEvent(Uint8 windowEvent) {
@@ -38,4 +41,21 @@ TEST(WindowLoop, AMinimisedWindowPausesTheGameAndRunsNoFrames) {
 
     EXPECT_EQ(Time::FrameCount(), framesBefore);
     EXPECT_TRUE(Application::IsPaused());
+}
+
+// A closed terminal or SIGQUIT must not end the game before it has saved, any more than SIGTERM does.
+TEST(WindowLoop, AHangUpOrQuitSignalBecomesAQuit) {
+    for (const int signal : {SIGHUP, SIGQUIT}) {
+        EXPECT_EXIT(
+            {
+                // A window of the player's kind, whose signals SDL handles, on a display that shows nothing.
+                setenv("SDL_VIDEODRIVER", "offscreen", 1);
+                Window window({.size = {320, 180}, .hasVsync = false});
+                std::raise(signal);
+                SDL_PumpEvents();
+                std::_Exit(SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT) > 0 ? 0 : 1);
+            },
+            testing::ExitedWithCode(0), "")
+            << strsignal(signal);
+    }
 }

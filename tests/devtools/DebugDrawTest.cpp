@@ -58,6 +58,55 @@ TEST(DebugDraw, SectorsAreFilledWholeWithinTheirCornerLimit) {
     EXPECT_TRUE(IsNear(SectorShape(1, 2, 0, 0, 1).Outline().back(), Vector3(2, 0, 0)));
 }
 
+TEST(DebugDraw, ASectorThatCannotFitItsCornersSaysSoAndStaysWithinTheLimit) {
+    LogCapture log;
+    // So many outer corners that one more inner one no longer changes their ratio.
+    const SectorShape fan(0, 1, 0, 1, 1e-8f);
+    EXPECT_TRUE(log.Has("[DebugDraw.DrawCircleSectorImmediate] Vertex buffer still too small after attempted fix"));
+    EXPECT_LE(std::ssize(fan.Outline()), SectorShape::MAX_VERTICES);
+    EXPECT_NEAR(Area(fan), 0.5f, 0.005f);
+
+    // A thin inner arc loses corners to the limit faster than the fill expects, which then stops short.
+    const float ringArea = Area(SectorShape(0.1f, 1, 0, Math::PI, 0.03f));
+    EXPECT_TRUE(log.Has("[DebugDraw.DrawCircleSectorImmediate] Inner vertex overflow for outer vertex 53"));
+    const float wholeRing = (1 - 0.01f) * Math::PI / 2;
+    EXPECT_LT(ringArea, 0.99f * wholeRing);
+    EXPECT_GT(ringArea, 0.9f * wholeRing);
+}
+
+TEST(DebugDraw, FilledShapesDrawOnlyWithTheirMaterial) {
+    const auto trianglesOf = [](const std::function<void()>& draw) {
+        const std::size_t before = Draw::TriangleCorners().size();
+        draw();
+        return (Draw::TriangleCorners().size() - before) / 3;
+    };
+    const auto drawAll = [] {
+        DebugDraw::DrawTriImmediate(ORIGIN, Axis::RIGHT, Axis::UP, INK, INK);
+        DebugDraw::DrawQuadImmediate(ORIGIN, Axis::RIGHT, Axis::RIGHT + Axis::UP, Axis::UP, INK, INK);
+        DebugDraw::DrawCircleSectorImmediate(ORIGIN, Quaternion(), 1, 2, 0, 1, 1, INK, INK);
+    };
+    EXPECT_TRUE(DebugDraw::CheckMaterial());
+    EXPECT_GT(trianglesOf(drawAll), 3u);
+    EXPECT_GT(LinesOf(drawAll), 7u);
+}
+
+TEST(DebugDraw, WithoutTheirMaterialFilledShapesDrawNothingAndSayNothing) {
+    HideGameContent();
+    const LogCapture log;
+    const std::size_t triangles = Draw::TriangleCorners().size();
+    EXPECT_EQ(LinesOf([] {
+                  DebugDraw::DrawTriImmediate(ORIGIN, Axis::RIGHT, Axis::UP, INK, INK);
+                  DebugDraw::DrawQuadImmediate(ORIGIN, Axis::RIGHT, Axis::RIGHT + Axis::UP, Axis::UP, INK, INK);
+                  DebugDraw::DrawCircleSectorImmediate(ORIGIN, Quaternion(), 1, 2, 0, 1, 1, INK, INK);
+              }),
+              0u);
+    EXPECT_EQ(Draw::TriangleCorners().size(), triangles);
+    EXPECT_FALSE(DebugDraw::CheckMaterial());
+    EXPECT_TRUE(log.Lines().empty());
+    // The lines of the wire shapes need no material.
+    EXPECT_EQ(LinesOf([] { DebugDraw::DrawBox(ORIGIN, Vector3(1), INK); }), 12u);
+}
+
 TEST(DebugFloatingText, ALabelLastsOneFrame) {
     DebugFloatingText::Draw(ORIGIN, ORIGIN, "Here", INK, nullptr);
     EXPECT_EQ(DebugFloatingTextPool::_pInstance()->_pActiveCount(), 1);

@@ -1,3 +1,6 @@
+#include "engine/canvas/ScreenSpace.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
 #include "foundation/singletons/Facades.h"
 #include "frontend/headquarters/MissionPanel.h"
 #include "frontend/headquarters/Screen_Main.h"
@@ -12,6 +15,7 @@
 #include "meta/missions/MetaMissionManager.h"
 #include "support/TestKit.h"
 #include "ui/screens/ScreenFacade.h"
+#include "ui/screens/ScreenFlow.h"
 #include "ui/text/LocalisationFacade.h"
 
 namespace {
@@ -96,6 +100,38 @@ TEST_F(HeadquartersTest, RefusesATabWhileAScreenTweensOut) {
     EXPECT_TRUE(Screen_Main::_pInstance()->_pIsShowing());
 }
 
+TEST_F(HeadquartersTest, RefusesEveryTabWhileTheMainFlowIsBetweenScreens) {
+    using Press = void (ScreenLayer_MainMenu::*)();
+    struct Tab {
+        Press press;
+        eGameState state;
+        std::string screen;
+    };
+    const Tab home{&ScreenLayer_MainMenu::Home_OnClick, eGameState::HQ, "Screen_Main"};
+    const Tab road{&ScreenLayer_MainMenu::TrophyRoad_OnClick, eGameState::TROPHY_ROAD, "Screen_TrophyRoad"};
+    const Tab armoury{&ScreenLayer_MainMenu::Armoury_OnClick, eGameState::ARMOURY, "Screen_Armoury"};
+    const Tab shop{&ScreenLayer_MainMenu::Shop_OnClick, eGameState::SHOP, "Screen_Shop"};
+    const Tab missions{&ScreenLayer_MainMenu::DailyMissions_OnClick, eGameState::DAILY_MISSIONS,
+                       "Screen_DailyMissions"};
+    ScreenLayer_MainMenu& tabs = *ScreenLayer_MainMenu::_pInstance();
+    const ScreenFlow& flow = *Facades<ScreenFacade>::Instance()->_pMainScreenFlow();
+
+    for (const Tab& late : {home, road, armoury, shop, missions}) {
+        const Tab& first = late.state == shop.state ? road : shop;
+        (tabs.*first.press)();
+        RunFrames();
+        ASSERT_TRUE(flow._pIsTransitioning());
+        (tabs.*late.press)();
+        RunSeconds(2);
+        EXPECT_EQ(GameStateController::_pGameState(), first.state) << late.screen;
+        EXPECT_EQ(Facades<ScreenFacade>::Instance()->_pCurrentLocation(), first.screen) << late.screen;
+
+        tabs.Home_OnClick();
+        RunSeconds(2);
+        ASSERT_EQ(Facades<ScreenFacade>::Instance()->_pCurrentLocation(), home.screen);
+    }
+}
+
 TEST_F(HeadquartersTest, ParksTheFarHeroinesOnTheNearerSide) {
     std::string places;
     for (int kyrel = 0; kyrel < 8; ++kyrel) {
@@ -103,6 +139,27 @@ TEST_F(HeadquartersTest, ParksTheFarHeroinesOnTheNearerSide) {
     }
     EXPECT_EQ(places, "Selected SelectRight OffScreenRight OffScreenRight OffScreenLeft OffScreenLeft OffScreenLeft "
                       "SelectLeft ");
+}
+
+TEST_F(HeadquartersTest, OnA21By9ScreenTheNextArrowAndPlayStandClearOfTheNextHeroine) {
+    Display::SetSize({2560, 1080});
+    RunSeconds(1);
+    const SceneObject& world = MainMenuWorld::_pInstance()->Owner();
+    const Camera& camera = *world.Find("MenuCamera")->GetComponent<Camera>();
+    const auto screenX = [&](std::string_view waypoint) {
+        return camera.WorldToScreen(world.Find(waypoint)->GetTransform().Position()).x;
+    };
+    const auto screenRect = [](std::string_view path) {
+        return ScreenSpace::ScreenRect(RectTransform::Of(*Screen_Main::_pInstance()->Owner().Find(path)));
+    };
+    const float selected = screenX("**/WaypointSelected");
+    const float next = screenX("**/WaypointSelectRight");
+    const Rect nextArrow = screenRect("**/Next/Side/Button");
+    const Rect previousArrow = screenRect("**/Previous/Side/Button");
+    EXPECT_LT(previousArrow.Max().x, selected);
+    EXPECT_GT(nextArrow.x, selected);
+    EXPECT_LT(nextArrow.Max().x, next) << "the arrow stands between the two heroines, not on the next one";
+    EXPECT_LT(next, screenRect("**/PlayButton").x) << "play stands beside the next heroine, not over her pedestal";
 }
 
 TEST(ScoreBonusLineTest, PutsThePercentSignWhereTheLanguageHasIt) {

@@ -19,6 +19,18 @@ TEST(Wallet, StopsAtTheLargestBalance) {
     EXPECT_EQ(Store::GetInt("CM_C"), 2147483647);
 }
 
+TEST(Wallet, ABalanceSavedBelowNothingCountsAsNothing) {
+    LogCapture log;
+    Store::SetInt("CM_C", -5000);
+    Store::SetString("CM_G", "plenty");
+    EXPECT_EQ(CurrencyManager::_pCoins(), 0);
+    EXPECT_EQ(CurrencyManager::_pGems(), 0);
+    EXPECT_TRUE(log.Has("\"CM_C\" is -5000"));
+    EXPECT_TRUE(log.Has("\"CM_G\" holds a text"));
+    CurrencyManager::AddCoins(10);
+    EXPECT_EQ(Store::GetInt("CM_C"), 10);
+}
+
 TEST(Payment, SucceedsBeforeThePriceIsRemoved) {
     CurrencyManager::_pGems(30);
     int balanceAtResult = 0;

@@ -11,12 +11,14 @@
 #include "services/ab_test/ProjectAbTestFacade.h"
 #include "services/development/BraskoKestrowDummy.h"
 #include "services/development/BraskoKestrowDummyOverlay.h"
+#include "services/game_services/OrvikSocialService.h"
 #include "services/game_services/ProjectGameServicesFacade.h"
 #include "services/sdk/SocialNotConnectedCanvas.h"
 
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <set>
 
 namespace {
 
@@ -137,6 +139,31 @@ TEST(PublisherTest, AnAchievementIsClaimedByReachingTheService) {
     RunFrames(2);
     EXPECT_TRUE(mission->_pIsClaimed());
     EXPECT_EQ(reports.Texts(), std::vector<std::string>{"ostra-achieve-bal1"});
+}
+
+TEST(PublisherTest, TheDeviceServiceNamesEveryAchievementAndTheLeaderboardByTheProjectsIds) {
+    StartPublisher();
+    const JavaCalls reports("reportProgress");
+    const JavaCalls scores("setPlayerScore");
+    const JavaCalls boards("showLeaderboard");
+    OrvikSocialService& service = OrvikSocialService::Instance();
+    for (const Achievements achievement : EnumValues<Achievements>()) {
+        service.ReportProgress(achievement, 50);
+    }
+    service.SetPlayerScore(12500);
+    service.ShowLeaderboard();
+
+    const std::vector<std::string> ids = reports.Texts();
+    ASSERT_EQ(ids.size(), 20u);
+    EXPECT_EQ(std::set(ids.begin(), ids.end()).size(), ids.size()) << "each achievement has an id of its own";
+    for (const std::string& id : ids) {
+        EXPECT_EQ(id.size(), 18u) << id;
+        EXPECT_TRUE(id.starts_with("ostra-achieve-")) << id;
+    }
+    EXPECT_EQ(ids.front(), service.GetAchievementId(Achievements::Promotion1));
+    EXPECT_EQ(ids.back(), "ostra-achieve-bod3");
+    EXPECT_EQ(scores.Texts(1), std::vector<std::string>{"ostra-leaders-exp1"});
+    EXPECT_EQ(boards.Texts(), std::vector<std::string>{"ostra-leaders-exp1"});
 }
 
 TEST(PublisherTest, TheStandInsViewsShowWhatWasReportedAndClose) {

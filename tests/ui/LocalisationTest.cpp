@@ -88,3 +88,31 @@ TEST(Localisation, PatchesRefreshOnceAndSurviveAForcedLanguage) {
 }
 
 } // namespace
+
+TEST(Localisation, SaysOnceWhenALanguageHasNoTexts) {
+    const std::pair<const char*, int> cases[] = {{"en_GB", 0}, {"de_DE", 0}, {"xx", 1}, {"fr_FR", 1}};
+    for (const auto& [locale, warnings] : cases) {
+        EXPECT_EXIT(
+            {
+                LogCapture log;
+                LocalisationFacade& texts = Start(locale);
+                texts.Reinitialize();
+                int told = 0;
+                for (const LogLine& line : log.Lines()) {
+                    told += line.text.find("There are no texts in") != std::string::npos;
+                }
+                // The default language stands in.
+                const bool isInEnglish = warnings == 0 || texts.GetString("PLAY") == "Play";
+                std::_Exit(told == warnings && isInEnglish ? 0 : 1);
+            },
+            testing::ExitedWithCode(0), "")
+            << locale;
+    }
+}
+
+TEST(Localisation, ABrokenTableIsNamedByItsFile) {
+    AddContent("texts/localisation.json", R"({"localisation": {"PLAY": )");
+    LogCapture log;
+    EXPECT_EQ(LocalisationFacade::Instance().GetString("PLAY"), std::nullopt);
+    EXPECT_EQ(log.TookErrors("texts/localisation.json"), 1);
+}

@@ -190,6 +190,35 @@ TEST_F(ScreenFlowTest, APopUpThatIsShowingTakesNoSecondFlow) {
     EXPECT_EQ(CountFreeFlows(), POP_UP_FLOWS - 1);
 }
 
+TEST_F(ScreenFlowTest, APopUpShowingInItsOwnFlowIsRefusedByTheMainFlowWithoutItsCompletion) {
+    FlowScreen& popUp = Add("PopUp", 0, POP_UP_DEPTH);
+    Show(a);
+    Settle();
+    facade.ShowPopupOverlay(&popUp);
+    ASSERT_EQ(facade._pCurrentLocation(), "A.PopUp");
+    int changes = 0;
+    const auto counter = facade._pMainScreenFlow()->_pOnScreenChanged.Subscribe([&] { ++changes; });
+    {
+        LogCapture log;
+        Show(popUp);
+        Settle();
+        EXPECT_TRUE(log.TookError("already has a different screen flow"));
+    }
+    EXPECT_EQ(completions, "A");
+    EXPECT_EQ(changes, 0);
+    EXPECT_NE(facade._pCurrentLocation(), "PopUp.PopUp") << "the main flow never settles on the pop-up";
+    EXPECT_EQ(popUp.shows, 1);
+    EXPECT_FALSE(a._pIsShowing());
+    EXPECT_TRUE(popUp._pIsShowing());
+    // The main flow settles on nothing, and a later request still gets through.
+    EXPECT_TRUE(facade._pMainScreenFlow()->_pIsTransitioningIn());
+    Show(b);
+    Settle();
+    EXPECT_EQ(completions, "AB");
+    EXPECT_EQ(facade._pCurrentLocation(), "B.PopUp");
+    facade._pMainScreenFlow()->_pOnScreenChanged.Unsubscribe(counter);
+}
+
 TEST_F(ScreenFlowTest, NoSequenceOfRequestsLeaksAFlowOrStrandsAScreen) {
     FlowScreen* const screens[] = {&a, &b, &c};
     FlowScreen* const popUps[] = {&Add("P", 0, POP_UP_DEPTH), &Add("Q", TWEEN, POP_UP_DEPTH),

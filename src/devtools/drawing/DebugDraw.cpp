@@ -3,6 +3,7 @@
 #include "devtools/drawing/SectorShape.h"
 #include "engine/app/Application.h"
 #include "engine/render/Draw.h"
+#include "engine/render/Material.h"
 
 #include <algorithm>
 #include <ranges>
@@ -17,10 +18,18 @@ constexpr int FEWEST_CIRCLE_SEGMENTS = 4;
 /// For each axis, the bit of a box corner's index that is set on the positive side.
 constexpr std::array<int, 3> AXIS_BITS = {4, 2, 1};
 constexpr int BOX_CORNER_COUNT = 8;
+/// The filled and outlined shapes draw only while this material is found.
+constexpr std::string_view MATERIAL_PATH = "Shaders/DebugDrawShader";
 
 struct State {
     EDrawLineFunc _overrideDrawLineFunc = EDrawLineFunc::NULL_;
     int _drawLineOverrideLock = 0;
+};
+
+/// Looked for once, at the first filled or outlined shape.
+struct ImmediateMaterial {
+    bool isLookedFor = false;
+    Ref<Material> material;
 };
 
 /// Lives as long as a drawing does. The outermost one clears the override when it ends.
@@ -212,9 +221,20 @@ void DebugDraw::DrawCircleXZ(Vector3 centre, float radius, float arcLength, Colo
     DrawLoop(Transformed(Ring(centre, radius, arcLength, Axis::FORWARD, Axis::RIGHT), transform), colour);
 }
 
+bool DebugDraw::CheckMaterial() {
+    ImmediateMaterial& immediate = Lasting<ImmediateMaterial>();
+    if (!std::exchange(immediate.isLookedFor, true)) {
+        immediate.material = Resources::Load<Material>(MATERIAL_PATH);
+    }
+    return static_cast<bool>(immediate.material);
+}
+
 void DebugDraw::DrawTriImmediate(Vector3 a, Vector3 b, Vector3 c, Color faceColour, Color edgeColour,
                                  const PointTransform& transform) {
     const DrawingScope scope;
+    if (!CheckMaterial()) {
+        return;
+    }
     const Points corners = Transformed({a, b, c}, transform);
     DrawSolid(Draw::eShape::TRIANGLES, corners, faceColour, corners, edgeColour);
 }
@@ -222,6 +242,9 @@ void DebugDraw::DrawTriImmediate(Vector3 a, Vector3 b, Vector3 c, Color faceColo
 void DebugDraw::DrawQuadImmediate(Vector3 a, Vector3 b, Vector3 c, Vector3 d, Color faceColour, Color edgeColour,
                                   const PointTransform& transform) {
     const DrawingScope scope;
+    if (!CheckMaterial()) {
+        return;
+    }
     const Points corners = Transformed({a, b, c, d}, transform);
     DrawSolid(Draw::eShape::QUADS, corners, faceColour, corners, edgeColour);
 }
@@ -230,7 +253,7 @@ void DebugDraw::DrawCircleSectorImmediate(Vector3 position, Quaternion rotation,
                                           float startAngle, float endAngle, float maxEdgeLength, Color fillColour,
                                           Color edgeColour, const PointTransform& transform) {
     const DrawingScope scope;
-    if (!(maxEdgeLength > 0)) {
+    if (!(maxEdgeLength > 0) || !CheckMaterial()) {
         return;
     }
     const SectorShape sector(innerRadius, outerRadius, startAngle, endAngle, maxEdgeLength);

@@ -46,7 +46,11 @@ public:
     static void DrawCircleXZ(Vector3 centre, float radius, float arcLength, Color colour,
                              const PointTransform& transform = {});
 
-    // Filled and outlined shapes, which do not go through the line function. A clear colour leaves its part out.
+    // Filled and outlined shapes, which do not go through the line function. A clear colour leaves its part out, and
+    // without their material they draw nothing.
+
+    /// Whether the material of the filled and outlined shapes is there. It is looked for once.
+    static bool CheckMaterial();
 
     static void DrawTriImmediate(Vector3 a, Vector3 b, Vector3 c, Color faceColour, Color edgeColour,
                                  const PointTransform& transform = {});

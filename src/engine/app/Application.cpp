@@ -1,6 +1,7 @@
 #include "engine/app/Application.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
 #include "engine/device/ModalOverlay.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Routines.h"
@@ -22,12 +23,18 @@ void Application::RefreshPause() {
     Lifecycle::SendAppPause(isPaused);
     Audio::SetPaused(isPaused);
     if (isPaused) {
-        Store::Commit();
+        Store::Checkpoint();
     }
 }
 
 void Application::SetFocused(bool hasFocus) {
     Lifecycle::SendAppFocus(hasFocus);
+}
+
+void Application::QuitForProblem(std::string problem) {
+    Log::Error("{}", problem);
+    _quitProblem = std::move(problem);
+    RequestQuit();
 }
 
 void Application::Shutdown() {

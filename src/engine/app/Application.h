@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace engine {
 
 /// The state of the running program as a whole: paused, focused, asked to quit, in development.
@@ -25,6 +27,11 @@ public:
     /// Asks the program to end after this frame.
     static void RequestQuit() { _isQuitRequested = true; }
     static bool IsQuitRequested() { return _isQuitRequested; }
+    /// Asks the program to end after this frame because it cannot go on, and logs why as an error. The program then
+    /// ends with a failure.
+    static void QuitForProblem(std::string problem);
+    /// Empty unless `QuitForProblem` was called.
+    static const std::string& QuitProblem() { return _quitProblem; }
     /// Ends the game in order: pause and quit callbacks, destruction of all objects, the store's last commit.
     static void Shutdown();
 
@@ -35,6 +42,7 @@ private:
     static inline bool _isPaused = false;
     static inline bool _isPauseRequested = false;
     static inline bool _isQuitRequested = false;
+    static inline std::string _quitProblem;
 };
 
 } // namespace engine

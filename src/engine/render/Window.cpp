@@ -8,6 +8,8 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <csignal>
+
 namespace engine {
 namespace {
 
@@ -19,6 +21,25 @@ constexpr int CHANNEL_BITS = 8;
     throw WindowError(fmt::format("{} ({})", problem, SDL_GetError()));
 }
 
+void PassOnAsTermination(int /*signal*/) {
+    std::raise(SIGTERM);
+}
+
+/// SDL turns SIGTERM and SIGINT into a quit, which saves the progress on the way out. A closed terminal and SIGQUIT
+/// are to end the game in the same way, not at once.
+void TreatHangUpAsTermination() {
+    struct sigaction termination {};
+    if (sigaction(SIGTERM, nullptr, &termination) != 0 || termination.sa_handler == SIG_DFL) {
+        return;
+    }
+    struct sigaction passOn {};
+    passOn.sa_handler = &PassOnAsTermination;
+    sigemptyset(&passOn.sa_mask);
+    for (const int signal : {SIGHUP, SIGQUIT}) {
+        sigaction(signal, &passOn, nullptr);
+    }
+}
+
 void StartVideo(bool isOffscreen) {
     if (isOffscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -27,6 +48,9 @@ void StartVideo(bool isOffscreen) {
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Fail("There is no display to open a window on");
+    }
+    if (!isOffscreen) {
+        TreatHangUpAsTermination();
     }
 }
 

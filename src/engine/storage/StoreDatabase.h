@@ -23,16 +23,22 @@ public:
 };
 
 /// One SQLite file of keys and values. Everything here throws `StoreError`.
+///
+/// Each commit also counts itself in the file's header, so that of two files the one with the higher count holds the
+/// later progress: a file whose log was lost holds a lower count than a copy made from it before.
 class StoreDatabase {
 public:
-    /// Writes a whole new file, which takes the place of `file` only once it is complete.
-    static void Create(const std::filesystem::path& file, const StoreValues& values);
+    /// Writes a whole new file, with that count of commits, which takes the place of `file` only once it is complete.
+    /// A draft that could not be completed is removed.
+    static void Create(const std::filesystem::path& file, const StoreValues& values, int commits);
 
     /// The file must exist.
     explicit StoreDatabase(const std::filesystem::path& file);
 
     /// Checks the file, then reads all of it.
     StoreValues Read();
+    /// How many commits the file holds.
+    int Commits();
     /// Makes later writes cheap, by appending them to a log beside the file.
     void UseWriteAheadLog();
     /// In one transaction. A key that `values` lacks is deleted.

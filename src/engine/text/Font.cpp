@@ -1,11 +1,14 @@
 #include "engine/text/Font.h"
 
 #include "BuildConfig.h"
+#include "engine/core/Log.h"
 #include "engine/reflect/Reader.h"
 
+#include <array>
 #include <fmt/format.h>
 #include <ft2build.h>
 #include <hb.h>
+#include <memory>
 
 #include FT_FREETYPE_H
 #include FT_GLYPH_H
@@ -71,16 +74,74 @@ Font::Font(const char* file, float addedWeight) : _addedWeight(addedWeight) {
     hb_blob_destroy(bytes);
 }
 
+FontFiles FontFiles::Installed() {
+    return {BuildConfig::HEADING_FONT, BuildConfig::BODY_FONT, BuildConfig::BOLD_FONT, BuildConfig::FALLBACK_FONT};
+}
+
+FontFiles& Font::Files() {
+    static FontFiles files = FontFiles::Installed();
+    return files;
+}
+
+void Font::UseFiles(FontFiles files) {
+    Files() = std::move(files);
+}
+
 const Font& Font::Get(eFont font) {
-    static const Font FONTS[] = {Font(BuildConfig::HEADING_FONT), Font(BuildConfig::BODY_FONT),
-                                 Font(BuildConfig::BOLD_FONT)};
-    return FONTS[static_cast<int>(font)];
+    static const std::array<const Font*, FACE_COUNT> faces = OpenFaces();
+    return *faces.at(static_cast<int>(font));
+}
+
+std::array<const Font*, Font::FACE_COUNT> Font::OpenFaces() {
+    const FontFiles& files = Files();
+    const std::array<const std::string*, FACE_COUNT> names{&files.heading, &files.body, &files.bold};
+    std::array<const Font*, FACE_COUNT> opened{};
+    std::array<std::string, FACE_COUNT> problems;
+    for (int face = 0; face < FACE_COUNT; ++face) {
+        try {
+            // Kept until the process ends, as every font is.
+            opened[face] = new Font(names[face]->c_str());
+        } catch (const ContentError& error) {
+            problems[face] = error.what();
+        }
+    }
+    // The nearest weight first: bold for headings and body text, body text for bold.
+    constexpr std::array<std::array<int, 2>, FACE_COUNT> STAND_INS{{{2, 1}, {2, 0}, {1, 0}}};
+    std::array<const Font*, FACE_COUNT> faces = opened;
+    for (int face = 0; face < FACE_COUNT; ++face) {
+        if (opened[face] != nullptr) {
+            continue;
+        }
+        const auto standIn = std::ranges::find_if(STAND_INS[face], [&](int other) { return opened[other] != nullptr; });
+        std::string standInName = files.fallback;
+        if (standIn != STAND_INS[face].end()) {
+            faces[face] = opened[*standIn];
+            standInName = *names[*standIn];
+        } else {
+            try {
+                faces[face] = new Font(files.fallback.c_str());
+            } catch (const ContentError& error) {
+                throw ContentError(fmt::format("No font can be read: {}; {}", problems[face], error.what()));
+            }
+        }
+        Log::Error("[Font] {}, so {} stands in for it", problems[face], standInName);
+    }
+    return faces;
 }
 
 const Font& Font::Fallback(eFont font) {
-    static const Font regular(BuildConfig::FALLBACK_FONT);
-    static const Font heavy(BuildConfig::FALLBACK_FONT, HEAVY_FALLBACK_WEIGHT);
-    return font == eFont::BODY ? regular : heavy;
+    static const std::array<const Font*, 2> fallbacks = [] {
+        try {
+            // Leaked, as the faces are: drawing may go on until the process ends.
+            return std::array<const Font*, 2>{new Font(Files().fallback.c_str()),
+                                              new Font(Files().fallback.c_str(), HEAVY_FALLBACK_WEIGHT)};
+        } catch (const ContentError& error) {
+            Log::Error("[Font] {}, so characters that the game's faces lack are not drawn", error.what());
+            return std::array<const Font*, 2>{};
+        }
+    }();
+    const Font* fallback = fallbacks[font == eFont::BODY ? 0 : 1];
+    return fallback != nullptr ? *fallback : Get(font);
 }
 
 const Font& Font::For(eFont font, char32_t character) {

@@ -3,6 +3,8 @@
 #include "engine/render/Bitmap.h"
 #include "engine/text/TextStyle.h"
 
+#include <array>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -36,9 +38,23 @@ struct GlyphPicture {
     Vector2Int offset{0};
 };
 
-/// One font file, opened on first use and kept for the whole process.
+/// The font files of the game's faces and of the stand-in for the characters that they lack.
+struct FontFiles {
+    std::string heading;
+    std::string body;
+    std::string bold;
+    std::string fallback;
+
+    /// Those that the build found.
+    static FontFiles Installed();
+};
+
+/// One font file, opened on first use and kept for the whole process. A face whose file cannot be read is drawn
+/// with another, after one error line; only when no file can be read does `Get` throw `ContentError`.
 class Font {
 public:
+    /// In place of the installed files, before the first use of any font.
+    static void UseFiles(FontFiles files);
     static const Font& Get(eFont font);
     /// That font if it has the character, else the first fallback that does, else that font all the same.
     static const Font& For(eFont font, char32_t character);
@@ -55,8 +71,13 @@ private:
     /// `addedWeight` emboldens every glyph by that share of the font size, and widens its advance to match.
     explicit Font(const char* file, float addedWeight = 0);
 
-    /// The stand-in for the characters that the game's faces lack, drawn heavier for a heavy face.
+    /// The stand-in for the characters that the game's faces lack, drawn heavier for a heavy face. Without its file,
+    /// the face itself.
     static const Font& Fallback(eFont font);
+    static FontFiles& Files();
+    static constexpr int FACE_COUNT = 3;
+    /// Throws `ContentError` when no file can be read.
+    static std::array<const Font*, FACE_COUNT> OpenFaces();
 
     FT_FaceRec_* _face = nullptr;
     hb_font_t* _shaper = nullptr;

@@ -1,6 +1,7 @@
 #include "frontend/headquarters/QuitPrompt.h"
 
 #include "engine/app/Application.h"
+#include "engine/storage/Store.h"
 #include "frontend/FrontEnd.h"
 #include "frontend/layers/ScreenLayer_MessagePopUp.h"
 
@@ -18,7 +19,9 @@ void OnQuitConfirmed(const std::string& breadcrumb) {
 
 void QuitPrompt::Show(const char* breadcrumb) {
     if (const Ref<ScreenLayer_MessagePopUp> box = ScreenLayer_MessagePopUp::_pInstance()) {
-        box->SetTwoButtonMode("POPUP_QUIT_GAME_HEADER", "POPUP_QUIT_GAME_BODY",
+        // Quitting while saving fails loses what is unsaved, so the box must not say that all is saved.
+        const char* body = Store::IsFailing() ? "POPUP_QUIT_GAME_UNSAVED_BODY" : "POPUP_QUIT_GAME_BODY";
+        box->SetTwoButtonMode("POPUP_QUIT_GAME_HEADER", body,
                               [crumb = std::string(breadcrumb)] { OnQuitConfirmed(crumb); });
     }
 }

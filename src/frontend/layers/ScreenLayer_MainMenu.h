@@ -26,6 +26,8 @@ public:
     void Shop_OnClick();
     void DailyMissions_OnClick();
     void Settings_OnClick();
+    /// What a tab's press does once the bar has let it through. The tutorials use it for a tab they asked for.
+    static void OpenTab(GameStateController::eGameState state);
 
     void OnEnterMainMenuGameState() { RefreshTabStates(); }
     /// While set, a large pip leads the player home.
@@ -69,7 +71,6 @@ private:
     void UpdateButtonPips();
 
     static bool CheckCanClick();
-    static void OpenTab(eGameState state);
     static void CheckLicenseFTUE();
 
     static inline Ref<ScreenLayer_MainMenu> _instance;

@@ -104,13 +104,24 @@ Routine Screen_ClaimReward::RevealKyrel() {
 
 Routine Screen_ClaimReward::CountBonus(int fromPercent, int toPercent) {
     _rankBonusText->SetText(GetScoreBonusLine(fromPercent));
-    co_await Seconds(BONUS_DELAY);
-    const float start = Time::Now();
+    // Two timers of game time, so that the count keeps its pace whatever the length of the frames: a long frame takes
+    // several steps at once, and the frame in which the wait ends already counts.
+    float bonusTimer = BONUS_DELAY;
+    float percentTimer = 0;
     for (int percent = fromPercent; percent < toPercent;) {
-        const int steps = 1 + Math::FloorToInt((Time::Now() - start) / SECONDS_PER_PERCENT);
-        percent = std::min(fromPercent + steps, toPercent);
-        _rankBonusText->SetText(GetScoreBonusLine(percent));
         co_await NextFrame();
+        bonusTimer -= Time::Delta();
+        if (bonusTimer > 0) {
+            continue;
+        }
+        percentTimer -= Time::Delta();
+        const int before = percent;
+        for (; percentTimer < 0; percentTimer += SECONDS_PER_PERCENT) {
+            percent = std::min(percent + 1, toPercent);
+        }
+        if (percent != before) {
+            _rankBonusText->SetText(GetScoreBonusLine(percent));
+        }
     }
 }
 

@@ -28,8 +28,6 @@ constexpr float ITEM_UNLOCKED_PAUSE_TIME = 1;
 constexpr float TICK_UP_SOUND_DELAY = 0.1f;
 /// The road counts as updating for this long after its last step.
 constexpr float UPDATING_TIME = 3;
-constexpr Vector2 NARROW_SIZE{1814.2f, 1200};
-constexpr Vector2 NARROW_POSITION{-190, -102.9f};
 
 constexpr std::pair<EFeatureType, eFTUEState> FEATURE_TUTORIALS[] = {
     {EFeatureType::SHOP, eFTUEState::FTUE_SHOP},
@@ -68,6 +66,8 @@ ENGINE_DESCRIBE(Screen_TrophyRoad, type) {
         .Field("_rankBadges", &Screen_TrophyRoad::_rankBadges)
         .Field("_rankBadgeTextColors", &Screen_TrophyRoad::_rankBadgeTextColors)
         .Field("_screenResizeTrans", &Screen_TrophyRoad::_screenResizeTrans)
+        .Field("_narrowFrameSize", &Screen_TrophyRoad::_narrowFrameSize)
+        .Field("_narrowFramePosition", &Screen_TrophyRoad::_narrowFramePosition)
         .Field("_xpFillUpSpeed", &Screen_TrophyRoad::_xpFillUpSpeed);
 }
 
@@ -78,8 +78,8 @@ void Screen_TrophyRoad::OnCreate() {
     MenuScreen::OnCreate();
     _instance = this;
     if (AspectRatioChecker::_adjustForScreenRatio) {
-        _screenResizeTrans->SetSizeDelta(NARROW_SIZE);
-        _screenResizeTrans->SetAnchoredPosition(NARROW_POSITION);
+        _screenResizeTrans->SetSizeDelta(_narrowFrameSize);
+        _screenResizeTrans->SetAnchoredPosition(_narrowFramePosition);
     }
     _strip = std::make_unique<TrophyRoadStrip>(*Owner().GetComponentInChildren<TrophyRoadScrollRect>(),
                                                *Owner().GetComponentInChildren<TrophyRoadEnvironmentPanel>());
@@ -217,6 +217,7 @@ void Screen_TrophyRoad::OnItemCompleting(const TrophyRoadItem& item) {
 void Screen_TrophyRoad::OnItemJustCompleted(const TrophyRoadItem& item) {
     const RewardDefinition& reward = *item._pRewardDefinition();
     _currentXP = std::max(_currentXP, static_cast<float>(item._pXPRange().y));
+    _rewardedXP = std::max(_rewardedXP, static_cast<float>(item._pXPRange().y));
     SaveCurrentXp();
     RewardManager::_pInstance()->GiveReward(Rewards::ERewardSourceType::TROPHY_ROAD, reward._pRewardId());
 
@@ -238,6 +239,8 @@ void Screen_TrophyRoad::LoadCurrentXp() {
     if (Store::GetInt(PLAYERPREF_XP_VALIDATED) == 0) {
         ValidateCurrentXp();
     }
+    // What was saved had been rewarded: an item awaiting its reward is saved short of its end.
+    _rewardedXP = _currentXP;
 }
 
 void Screen_TrophyRoad::SaveCurrentXp() {

@@ -27,6 +27,8 @@ public:
 
     /// The displayed experience.
     float _pXPScore() const { return _currentXP; }
+    /// Every item that ends at or below this has had its reward.
+    float _pRewardedXP() const { return _rewardedXP; }
     bool _pIsUpdating() const;
     bool _pHasBeenVisitedSinceResultScreen() const { return _hasBeenVisitedSinceResultScreen; }
     bool _pReturnHereAfterKyrelUnlock() const { return _returnHereAfterKyrelUnlock; }
@@ -71,12 +73,17 @@ private:
     std::vector<Ref<Sprite>> _rankBadges;
     std::vector<Color> _rankBadgeTextColors;
     Ref<RectTransform> _screenResizeTrans;
+    /// The frame's size and place on narrow screens, in the layout's units: the canvas keeps its width there and
+    /// gains height, so the layout gives them.
+    Vector2 _narrowFrameSize{1814.2f, 1200};
+    Vector2 _narrowFramePosition{-190, -102.9f};
     /// In items a second.
     float _xpFillUpSpeed = 100;
 
     std::unique_ptr<TrophyRoadStrip> _strip;
     float _targetXP = 0;
     float _currentXP = 0;
+    float _rewardedXP = 0;
     bool _currentXPIsLoaded = false;
     float _scrollingPauseTimer = 0;
     bool _isPaused = false;

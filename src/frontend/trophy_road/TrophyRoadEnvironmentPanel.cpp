@@ -12,7 +12,6 @@ namespace {
 
 constexpr float STATE_TIME_UNLOCKING = 1;
 constexpr int MAX_UNLOCK_ITEMS = 10;
-constexpr Vector2 NARROW_BACKGROUND_SIZE{1888, 944};
 
 } // namespace
 
@@ -31,7 +30,8 @@ ENGINE_DESCRIBE(TrophyRoadEnvironmentPanel, type) {
         .Field("_rankText", &TrophyRoadEnvironmentPanel::_rankText)
         .Field("_rankValueTextNode", &TrophyRoadEnvironmentPanel::_rankValueTextNode)
         .Field("_rankValueText", &TrophyRoadEnvironmentPanel::_rankValueText)
-        .Field("_countryText", &TrophyRoadEnvironmentPanel::_countryText);
+        .Field("_countryText", &TrophyRoadEnvironmentPanel::_countryText)
+        .Field("_narrowBackgroundSize", &TrophyRoadEnvironmentPanel::_narrowBackgroundSize);
 }
 
 void TrophyRoadEnvironmentPanel::Initialise() {
@@ -52,10 +52,10 @@ void TrophyRoadEnvironmentPanel::Initialise() {
 
 void TrophyRoadEnvironmentPanel::AdjustForNarrowScreen() {
     for (const Ref<Image>& image : _backgroundImages) {
-        RectTransform::Of(*image).SetSizeDelta(NARROW_BACKGROUND_SIZE);
+        RectTransform::Of(*image).SetSizeDelta(_narrowBackgroundSize);
     }
     for (const Ref<RectTransform>& layer : {_revealLayerLeft, _revealLayerRight}) {
-        layer->SetSizeDelta({layer->SizeDelta().x, NARROW_BACKGROUND_SIZE.y});
+        layer->SetSizeDelta({layer->SizeDelta().x, _narrowBackgroundSize.y});
     }
 }
 

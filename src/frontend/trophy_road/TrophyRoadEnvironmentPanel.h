@@ -55,6 +55,8 @@ private:
     std::string _rankValueTextNode = "TROPHYROAD_RANK1";
     Ref<Label> _rankValueText;
     Ref<Label> _countryText;
+    /// The size of the scenery on narrow screens, which fits the frame's size there.
+    Vector2 _narrowBackgroundSize{1888, 944};
 
     Ref<MetaTrophyRoadPanel> _panelData;
     eState _state = eState::NONE;

@@ -112,13 +112,18 @@ float TrophyRoadItem::ProgressAt(float xp) const {
 }
 
 void TrophyRoadItem::RefreshState() {
-    const float xp = Screen_TrophyRoad::_pInstance()->_pXPScore();
+    const Screen_TrophyRoad& road = *Screen_TrophyRoad::_pInstance();
+    const float xp = road._pXPScore();
+    const auto end = static_cast<float>(_xpRange.y);
     if (!_isUnlockLine && _environmentPanel->_pState() == TrophyRoadEnvironmentPanel::eState::LOCKED) {
         SetState(eState::HIDDEN);
     } else if (xp < static_cast<float>(_xpRange.x)) {
         SetState(eState::LOCKED);
+    } else if (xp < end || end > road._pRewardedXP()) {
+        // One that the tick-up has just filled, without its reward yet, completes from here the usual way.
+        SetState(eState::UNLOCKED);
     } else {
-        SetState(xp < static_cast<float>(_xpRange.y) ? eState::UNLOCKED : eState::COMPLETE);
+        SetState(eState::COMPLETE);
     }
     UpdateSlider(xp);
 }

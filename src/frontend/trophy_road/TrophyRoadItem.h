@@ -29,7 +29,8 @@ public:
     void Initialise(TrophyRoadEnvironmentPanel& panel, Vector2 anchoredPosition);
     void Configure(Ref<RewardDefinition> reward, int startXP);
     void Configure(Ref<RewardDefinition> reward, int startXP, const std::string& detailText);
-    /// Takes the state that the displayed experience implies. This never grants the reward.
+    /// Takes the state that the displayed experience implies. This never grants the reward: one that has been filled
+    /// but not rewarded waits unlocked, and completes from there.
     void RefreshState();
     void SetAppearing();
     /// Grants the reward at once, unless the item is complete.

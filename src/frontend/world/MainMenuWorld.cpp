@@ -28,7 +28,8 @@ ENGINE_DESCRIBE(MainMenuWorld, type) {
         .Field("_kyrels", &MainMenuWorld::_kyrels)
         .Field("_cameraTransform", &MainMenuWorld::_cameraTransform)
         .Field("_cameraBasePosition", &MainMenuWorld::_cameraBasePosition)
-        .Field("_cameraAspectOffset", &MainMenuWorld::_cameraAspectOffset);
+        .Field("_cameraAspectOffset", &MainMenuWorld::_cameraAspectOffset)
+        .Field("_widestAspect", &MainMenuWorld::_widestAspect);
 }
 
 void MainMenuWorld::OnCreate() {
@@ -50,7 +51,9 @@ void MainMenuWorld::PlaceCamera() {
         _cameraBasePosition.z = NARROW_CAMERA_Z;
         _cameraAspectOffset.x = NARROW_ASPECT_OFFSET_X;
     }
-    _cameraTransform->SetLocalPosition(_cameraBasePosition + _cameraAspectOffset * (Display::Aspect() - 1));
+    // The headquarters' layout keeps to a frame of the widest aspect, and the camera to its place for that frame.
+    const float aspect = std::min(Display::Aspect(), _widestAspect);
+    _cameraTransform->SetLocalPosition(_cameraBasePosition + _cameraAspectOffset * (aspect - 1));
 }
 
 bool MainMenuWorld::_pIsScrollReady() const {

@@ -43,5 +43,7 @@ private:
     Ref<Transform> _cameraTransform;
     Vector3 _cameraBasePosition{0};
     Vector3 _cameraAspectOffset{0};
+    /// On wider screens the camera stays where it is for this width over height, as the layout does (`WidestFrame`).
+    float _widestAspect = 16.0f / 9;
     int _selectedIndex = 0;
 };

@@ -11,7 +11,9 @@ constexpr int DEBUG_STEP = 10;
 /// One currency, read from the store when it is made and written back at every change.
 class Balance {
 public:
-    explicit Balance(const char* key) : _key(key), _amount(Store::GetInt(key)) {}
+    /// A balance below nothing, as another program may have saved, counts as nothing.
+    explicit Balance(const char* key)
+        : _key(key), _amount(Store::GetIntWithin(key, 0, 0, std::numeric_limits<int>::max())) {}
 
     int Get() const { return _amount; }
 

@@ -2,7 +2,6 @@
 
 #include "engine/canvas/Sprite.h"
 #include "engine/storage/Store.h"
-#include "meta/SavedRecord.h"
 #include "meta/heroines/MetaKyrelManager.h"
 #include "services/analytics/ProjectAnalyticsFacade.h"
 #include "ui/text/Localise.h"
@@ -114,13 +113,17 @@ std::string MetaKyrel::_pPrefsSaveString() const {
 }
 
 void MetaKyrel::Initialise() {
-    if (Load()) {
+    const SavedRecord::eRead read = Load();
+    if (read == SavedRecord::eRead::SOUND) {
         return;
     }
-    Log::Info("MetaKyrel > First initialise: {}", _pPrefsSaveString());
     _rank = 1;
     _shardsCollected = 0;
     _isLocked = _startLocked;
+    if (read == SavedRecord::eRead::DAMAGED) {
+        return;
+    }
+    Log::Info("MetaKyrel > First initialise: {}", _pPrefsSaveString());
     Save();
     if (!_isLocked) {
         ReportUnlock(this, EUnlockType::START, 0);
@@ -176,14 +179,23 @@ void MetaKyrel::DebugRankUp(int targetRank) {
     }
 }
 
-bool MetaKyrel::Load() {
-    SavedRecord saved(_pPrefsSaveString());
-    _isLocked = saved.GetBool("IsLocked");
-    _rank = saved.GetInt("Rank", 1);
-    _shardsCollected = saved.GetInt("Shards", 0);
-    if (!saved.CheckIsSound()) {
-        return false;
+SavedRecord::eRead MetaKyrel::Load() {
+    const std::string key = _pPrefsSaveString();
+    const SavedRecord::eRead read = SavedRecord::Read(key, [this](SavedRecord& saved) {
+        _isLocked = saved.GetBool("IsLocked");
+        _rank = saved.GetInt("Rank", 1);
+        _shardsCollected = saved.GetInt("Shards", 0);
+    });
+    if (read != SavedRecord::eRead::SOUND) {
+        return read;
     }
-    Log::Info("MetaKyrel > Load pref: {}    JSON: {}", _pPrefsSaveString(), saved.Text());
-    return true;
+    Log::Info("MetaKyrel > Load pref: {}    JSON: {}", key, Store::GetString(key));
+    // Missions stop at the top rank. Only the road's few one-off rewards could lift her past it, and long before a
+    // heroine gets there, so a rank beyond it is damage, and one that would overflow her score.
+    const int top = MetaKyrelManager::_pKyrelRankMaxExtra();
+    if (top >= 1 && _rank > top) {
+        _rank = SavedRecord::Repair(key, "Rank", _rank, 1, top);
+        Save();
+    }
+    return read;
 }

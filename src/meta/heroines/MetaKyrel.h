@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "meta/SavedRecord.h"
 
 namespace engine {
 class Sprite;
@@ -83,7 +84,7 @@ public:
     void DebugRankUp(int targetRank);
 
 private:
-    bool Load();
+    SavedRecord::eRead Load();
 
     eType _type = eType::ZARVEL;
     eAbility _abilityType = eAbility::NONE;

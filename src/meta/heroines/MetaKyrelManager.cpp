@@ -136,12 +136,15 @@ void MetaKyrelManager::OnKyrelRankedUp(const MetaKyrel& kyrel) {
 }
 
 Ref<MetaKyrel> MetaKyrelManager::LoadActiveKyrel() {
-    SavedRecord saved(_pPrefsSaveString());
-    const auto type = static_cast<MetaKyrel::eType>(saved.GetInt("ActiveKyrel", 0));
-    if (!saved.CheckIsSound()) {
+    auto type = MetaKyrel::eType::NONE;
+    const SavedRecord::eRead read = SavedRecord::Read(_pPrefsSaveString(), [&type](SavedRecord& saved) {
+        type = static_cast<MetaKyrel::eType>(saved.GetInt("ActiveKyrel", 0));
+    });
+    if (read != SavedRecord::eRead::SOUND) {
         return nullptr;
     }
-    Log::Info("MetaKyrelManager > Load pref: {}    JSON: {}", _pPrefsSaveString(), saved.Text());
+    Log::Info("MetaKyrelManager > Load pref: {}    JSON: {}", _pPrefsSaveString(),
+              Store::GetString(_pPrefsSaveString()));
     return GetKyrelFromType(type);
 }
 

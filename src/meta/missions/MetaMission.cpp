@@ -4,7 +4,6 @@
 #include "engine/core/Strings.h"
 #include "engine/storage/Store.h"
 #include "inrun_ui/hud/Screen_HUD.h"
-#include "meta/SavedRecord.h"
 #include "meta/economy/CurrencyManager.h"
 #include "meta/missions/MetaMissionManager.h"
 #include "services/analytics/ProjectAnalyticsFacade.h"
@@ -153,11 +152,15 @@ void MetaMission::Initialise(EMissionSource missionSource, const std::string& mi
                              int startMissionGroupIdx) {
     _missionSource = missionSource;
     _missionId = missionId;
-    if (!resetData && Load()) {
+    const SavedRecord::eRead read = resetData ? SavedRecord::eRead::ABSENT : Load();
+    if (read == SavedRecord::eRead::SOUND) {
         return;
     }
     _state = _isStartMission && _groupIndex == startMissionGroupIdx ? eState::IN_PROGRESS : eState::READY;
     _countProgress = 0;
+    if (read == SavedRecord::eRead::DAMAGED) {
+        return;
+    }
     Save();
     if (_state == eState::IN_PROGRESS) {
         ReportAvailable();
@@ -261,12 +264,19 @@ bool MetaMission::OnClaim() {
     return true;
 }
 
-bool MetaMission::Load() {
-    SavedRecord saved(_pPrefsSaveString());
-    _state =
-        static_cast<eState>(saved.GetInt("State", static_cast<int>(eState::READY), static_cast<int>(eState::ARCHIVED)));
-    _countProgress = saved.GetFloat("CountProgress");
-    return saved.CheckIsSound();
+SavedRecord::eRead MetaMission::Load() {
+    const std::string key = _pPrefsSaveString();
+    const SavedRecord::eRead read = SavedRecord::Read(key, [this](SavedRecord& saved) {
+        _state = static_cast<eState>(
+            saved.GetInt("State", static_cast<int>(eState::READY), static_cast<int>(eState::ARCHIVED)));
+        _countProgress = saved.GetFloat("CountProgress");
+    });
+    const auto target = static_cast<float>(std::max(_countTarget, 0));
+    if (read == SavedRecord::eRead::SOUND && (_countProgress < 0 || _countProgress > target)) {
+        _countProgress = SavedRecord::Repair(key, "CountProgress", _countProgress, 0.0f, target);
+        Save();
+    }
+    return read;
 }
 
 void MetaMission::ReportAvailable() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "meta/SavedRecord.h"
 #include "meta/powerups/MetaPowerUp.h"
 #include "run/hostiles/EnemyType.h"
 #include "run/world/EnvironmentType.h"
@@ -163,7 +164,7 @@ public:
     bool OnClaim();
 
 private:
-    bool Load();
+    SavedRecord::eRead Load();
     /// Writes the record as if the mission were in that state.
     void Write(eState state) const;
     void ReportAvailable();

@@ -1,8 +1,9 @@
 #include "meta/weapons/MetaWeapon.h"
 
 #include "engine/canvas/Sprite.h"
+#include "engine/resources/ContentFolder.h"
 #include "engine/storage/Store.h"
-#include "meta/SavedRecord.h"
+#include "meta/MetaResources.h"
 #include "meta/weapons/MetaWeaponManager.h"
 #include "services/analytics/ProjectAnalyticsFacade.h"
 #include "ui/text/Localise.h"
@@ -36,7 +37,16 @@ Ref<SceneObject> MetaWeapon::_pWeaponPrefab() const {
 }
 
 Ref<SceneObject> MetaWeapon::_pGameplayPrefab() const {
-    return Resources::LoadTemplate(_gameplayPrefab);
+    const Ref<SceneObject> original = Resources::LoadTemplate(_gameplayPrefab);
+    // Without it the heroine runs unarmed, which is no way to learn of a slip in a record. Asked every frame while
+    // missing, it is told of once.
+    if (!original && !std::exchange(_hasToldOfMissingTemplate, true)) {
+        const std::string path = std::string(MetaResources::GAME_DATA_WEAPONS_PATH) + Name();
+        const auto file = ContentFolder::Find("records", path, {".json"});
+        Log::Error("[MetaWeapon] {}: _gameplayPrefab: \"{}\" names no template that can be loaded",
+                   file ? file->string() : path, _gameplayPrefab);
+    }
+    return original;
 }
 
 std::string MetaWeapon::_pName() const {
@@ -78,11 +88,15 @@ std::string MetaWeapon::_pPrefsSaveString() const {
 }
 
 void MetaWeapon::Initialise() {
-    if (Load()) {
+    const SavedRecord::eRead read = Load();
+    if (read == SavedRecord::eRead::SOUND) {
         return;
     }
     _level = 1;
     _isLocked = _startLocked;
+    if (read == SavedRecord::eRead::DAMAGED) {
+        return;
+    }
     Save();
     const Ref<ProjectAnalyticsFacade> analytics = ProjectAnalyticsFacade::_pInstance();
     if (analytics && !_isLocked) {
@@ -116,9 +130,17 @@ void MetaWeapon::Upgrade(const PurchaseCost& upgradeCost) {
     }
 }
 
-bool MetaWeapon::Load() {
-    SavedRecord saved(_pPrefsSaveString());
-    _isLocked = saved.GetBool("IsLocked");
-    _level = saved.GetInt("Level", 1);
-    return saved.CheckIsSound();
+SavedRecord::eRead MetaWeapon::Load() {
+    const std::string key = _pPrefsSaveString();
+    const SavedRecord::eRead read = SavedRecord::Read(key, [this](SavedRecord& saved) {
+        _isLocked = saved.GetBool("IsLocked");
+        _level = saved.GetInt("Level", 1);
+    });
+    // Without the settings every level counts as the top one already.
+    const int top = MetaWeaponManager::_pWeaponLevelMax();
+    if (read == SavedRecord::eRead::SOUND && top >= 1 && _level > top) {
+        _level = SavedRecord::Repair(key, "Level", _level, 1, top);
+        Save();
+    }
+    return read;
 }

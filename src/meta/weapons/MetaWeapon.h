@@ -1,5 +1,6 @@
 #pragma once
 
+#include "meta/SavedRecord.h"
 #include "meta/weapons/MetaWeaponCategory.h"
 
 /// A weapon: its definition and, in the manager's copy, its level and whether it is still locked.
@@ -64,7 +65,7 @@ public:
     void Upgrade(const PurchaseCost& upgradeCost);
 
 private:
-    bool Load();
+    SavedRecord::eRead Load();
 
     eType _type = eType::PISTOL_1;
     MetaWeaponCategory::eType _categoryType = MetaWeaponCategory::eType::PISTOL;
@@ -86,4 +87,5 @@ private:
 
     int _level = 1;
     bool _isLocked = false;
+    mutable bool _hasToldOfMissingTemplate = false;
 };

@@ -26,6 +26,26 @@ constexpr int LAST_COMBO_TEXT = 3;
 constexpr Vector3 KILL_NUMBER_OFFSET{0, 2, 0};
 constexpr Vector3 DESTRUCTABLE_NUMBER_OFFSET{0, 1, 0};
 
+/// A saved score or experience, which no play makes negative.
+int LoadAmount(const char* key) {
+    const int saved = Store::GetInt(key, 0);
+    if (saved >= 0) {
+        return saved;
+    }
+    Log::Warning("{}{} {} is out of range, and is repaired to 0", LOG_TAG, key, saved);
+    Store::SetInt(key, 0);
+    return 0;
+}
+
+/// A score truncated toward zero, held at the largest integer where it is beyond that.
+int SaturatedScore(float score) {
+    constexpr float BEYOND_INT = 2147483648.0f;
+    if (score >= BEYOND_INT) {
+        return std::numeric_limits<int>::max();
+    }
+    return score <= 0 ? 0 : Math::TruncateToInt(score);
+}
+
 /// What the manager keeps for the life of the process.
 struct State {
     Ref<ScoreManagerData> _scoreManagerData = Resources::Load<ScoreManagerData>("ScoreManagerData");
@@ -33,8 +53,8 @@ struct State {
     Score _total{false};
     int _killStreakCount = 0;
     float _lastKillTime = 0;
-    int _bestScore = Store::GetInt(PLAYERPREF_BEST_SCORE, 0);
-    int _playerXp = Store::GetInt(SAVEKEY_PLAYER_XP, 0);
+    int _bestScore = LoadAmount(PLAYERPREF_BEST_SCORE);
+    int _playerXp = LoadAmount(SAVEKEY_PLAYER_XP);
     int _playerLevel = Store::GetInt(SAVEKEY_PLAYER_LEVEL, 1);
     /// The current run's best score and experience have been paid.
     bool _isRunSettled = false;
@@ -178,7 +198,7 @@ void ScoreManager::SettleRun() {
     }
     const float score = state._currentRun._pScoreWithMultipliers();
     if (score > static_cast<float>(state._bestScore)) {
-        state._bestScore = Math::TruncateToInt(score);
+        state._bestScore = SaturatedScore(score);
         Store::SetInt(PLAYERPREF_BEST_SCORE, state._bestScore);
     }
     EarnXp(GetCurrentRunXP());
@@ -193,11 +213,13 @@ void ScoreManager::TransferRunToTotal() {
 }
 
 int ScoreManager::GetCurrentRunXP() {
-    return GetState()._scoreManagerData->GetXpFromScore(Math::TruncateToInt(_pCurrentRun()._pScoreWithMultipliers()));
+    return GetState()._scoreManagerData->GetXpFromScore(SaturatedScore(_pCurrentRun()._pScoreWithMultipliers()));
 }
 
 void ScoreManager::AddPlayerXp(int xp) {
-    SetPlayerXp(_pPlayerXp() + xp);
+    // Experience stops at the largest integer rather than turning negative.
+    const std::int64_t sum = std::int64_t{_pPlayerXp()} + xp;
+    SetPlayerXp(static_cast<int>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<int>::max())));
 }
 
 void ScoreManager::SetPlayerXp(int xp) {

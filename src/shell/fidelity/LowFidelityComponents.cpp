@@ -60,6 +60,8 @@ void LowFidelityMaterialSwap::Swap(Renderer& renderer) const {
     }
     const Ref<Material> cheaper =
         _lowFiMaterial ? _lowFiMaterial : LowFidelityMaterialLookUp::_pInstance()->GetLowFidelityMaterial(normal);
+    // A material without a row keeps: a renderer without one would fall back to plain lit vertex colours, which would
+    // drop its texture, tint, glow and transparency.
     if (cheaper) {
         renderer.SetSharedMaterial(cheaper);
     }

@@ -17,7 +17,8 @@ void CallAfterStartUpJobs(const Callback<>& call) {
 
 } // namespace
 
-bool DefaultSceneLoader::LoadLevel(const std::string& sceneName, SceneLoadOptions options, Callback<> onComplete) {
+bool DefaultSceneLoader::LoadLevel(const std::string& sceneName, SceneLoadOptions options, Callback<> onComplete,
+                                   Callback<> onFailure) {
     if (sceneName.empty()) {
         return false;
     }
@@ -27,13 +28,18 @@ bool DefaultSceneLoader::LoadLevel(const std::string& sceneName, SceneLoadOption
     _instance->forceLoadIfAlreadyLoaded = options.isReload;
     _instance->loadAdditively = options.isAdditive;
     _instance->loadAsync = options.isAsync;
-    return _instance->AttemptLoadLevel([options, onComplete = std::move(onComplete)](bool hasLoaded) {
-        if (hasLoaded && options.waitsForStartUpJobs) {
-            CallAfterStartUpJobs(onComplete);
-        } else {
-            onComplete();
-        }
-    });
+    const int attempt = ++_attemptCount;
+    return _instance->AttemptLoadLevel(
+        [attempt, options, onComplete = std::move(onComplete), onFailure = std::move(onFailure)](bool hasLoaded) {
+            const bool hasFailed = !hasLoaded && attempt == _attemptCount;
+            if (hasFailed && onFailure) {
+                onFailure();
+            } else if (hasLoaded && options.waitsForStartUpJobs) {
+                CallAfterStartUpJobs(onComplete);
+            } else {
+                onComplete();
+            }
+        });
 }
 
 bool DefaultSceneLoader::ClearScene(bool isAsync, Callback<> onComplete) {

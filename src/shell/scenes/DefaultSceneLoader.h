@@ -17,8 +17,11 @@ struct SceneLoadOptions {
 /// Loads scenes through one `SceneLoader` that lasts for the whole process.
 class DefaultSceneLoader {
 public:
-    /// True when a load was started. The completion is called after a failure too, but never for an empty name.
-    static bool LoadLevel(const std::string& sceneName, SceneLoadOptions options = {}, Callback<> onComplete = {});
+    /// True when a load was started. When the scene cannot be loaded, `onFailure` is called in place of the completion
+    /// if it is given; otherwise the completion is called after a failure too. A load that a later one takes over
+    /// still calls its completion. Neither is called for an empty name.
+    static bool LoadLevel(const std::string& sceneName, SceneLoadOptions options = {}, Callback<> onComplete = {},
+                          Callback<> onFailure = {});
     static bool ClearScene(bool isAsync, Callback<> onComplete = {});
     /// Loads the scene that was loaded last, again.
     static bool ReloadLevel(Callback<> onComplete = {}, bool waitsForStartUpJobs = false);
@@ -26,4 +29,6 @@ public:
 
 private:
     static inline Ref<SceneLoader> _instance;
+    /// Tells a failed load from one that a later load took over.
+    static inline int _attemptCount = 0;
 };

@@ -1,5 +1,6 @@
 #include "shell/scenes/SceneLoader.h"
 
+#include "engine/app/Application.h"
 #include "engine/device/Folders.h"
 #include "shell/download/DownloadPresets.h"
 #include "shell/download/GlobalDownloadQueue.h"
@@ -87,7 +88,14 @@ void SceneLoader::SetLoadedScene(const std::string& name) {
 
 void SceneLoader::OnStartInitialising() {
     _initialisationState = InitialisationState::INITIALISING;
-    const auto finish = [this](bool /*hasLoaded*/) { _initialisationState = InitialisationState::FINISHED; };
+    const auto finish = [this](bool hasLoaded) {
+        _initialisationState = InitialisationState::FINISHED;
+        // The game is started to show this scene; without it, nothing would ever be shown.
+        if (!hasLoaded) {
+            Application::QuitForProblem(
+                fmt::format("The game cannot start, for its scene \"{}\" cannot be loaded", levelName));
+        }
+    };
     if (!AttemptLoadLevel({this, finish})) {
         _initialisationState = InitialisationState::FINISHED;
     }

@@ -1,3 +1,4 @@
+#include "engine/app/Application.h"
 #include "foundation/GlobalDefines.h"
 #include "frontend/armoury/Screen_Armoury.h"
 #include "frontend/armoury/Screen_WeaponUpgrade.h"
@@ -24,14 +25,21 @@ void EnterMenu(Ref<ScreenBase> screen) {
     StateSteps::StopLoopingSounds();
     StateSteps::PlayMusic(GlobalDefines::MUSICGROUP_MENU);
     VisualSettings::SetMenuMode();
-    StateSteps::WithScene(GlobalDefines::SCENE_HQ, [screen] {
-        if (const Ref<ScreenLayer_MainMenu> tabs = ScreenLayer_MainMenu::_pInstance()) {
-            tabs->OnEnterMainMenuGameState();
-        }
-        if (screen && !screen->_pIsShowing()) {
-            GameStateController::ShowScreen(screen);
-        }
-    });
+    StateSteps::WithScene(
+        GlobalDefines::SCENE_HQ,
+        [screen] {
+            if (const Ref<ScreenLayer_MainMenu> tabs = ScreenLayer_MainMenu::_pInstance()) {
+                tabs->OnEnterMainMenuGameState();
+            }
+            if (screen && !screen->_pIsShowing()) {
+                GameStateController::ShowScreen(screen);
+            }
+        },
+        [] {
+            // Every way out of a run leads back here.
+            Application::QuitForProblem(
+                fmt::format("The game cannot go on, for its scene \"{}\" cannot be loaded", GlobalDefines::SCENE_HQ));
+        });
 }
 
 void EnterWelcome() {

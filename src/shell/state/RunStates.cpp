@@ -1,4 +1,5 @@
 #include "foundation/GlobalDefines.h"
+#include "frontend/layers/ScreenLayer_MessagePopUp.h"
 #include "frontend/shop/Screen_BoostPanel.h"
 #include "inrun_ui/hud/HUDBlackFade.h"
 #include "inrun_ui/hud/Screen_HUD.h"
@@ -23,14 +24,25 @@ bool CameFrom(std::initializer_list<GameStateController::eGameState> states) {
     return std::find(states.begin(), states.end(), GameStateController::_pPreviousState()) != states.end();
 }
 
+/// A city that cannot be loaded leaves the player where she was, and tells her so.
+void ReturnToHeadquarters() {
+    GameStateController::SetGameState(HQ);
+    if (const Ref<ScreenLayer_MessagePopUp> message = ScreenLayer_MessagePopUp::_pInstance()) {
+        message->SetOneButtonMode("POPUP_WORLD_FAILED_HEADER", "POPUP_WORLD_FAILED_BODY", {});
+    }
+}
+
 void EnterGameplay(Ref<ScreenBase> screen, const Callback<>& onSceneReady = {}) {
     const Ref<EnvironmentDataManager> environments = EnvironmentDataManager::_pInstance();
     const std::string scene = environments ? environments->_pCurrentEnvironmentSceneName() : DEFAULT_WORLD_SCENE;
-    StateSteps::WithScene(scene, [screen, onSceneReady] {
-        onSceneReady();
-        StateSteps::DeactivatePoseWorld();
-        GameStateController::ShowScreen(screen);
-    });
+    StateSteps::WithScene(
+        scene,
+        [screen, onSceneReady] {
+            onSceneReady();
+            StateSteps::DeactivatePoseWorld();
+            GameStateController::ShowScreen(screen);
+        },
+        Callback<>(&ReturnToHeadquarters));
     StateSteps::PlayMusic(GameDefines::GlobalDefines::MUSICGROUP_GAME);
     VisualSettings::SetGameMode();
 }

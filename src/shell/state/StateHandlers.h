@@ -7,8 +7,9 @@
 /// Steps that several states share.
 namespace StateSteps {
 
-/// Calls `then` at once when the scene is loaded, and otherwise after loading it behind the loading screen.
-void WithScene(const std::string& sceneName, const Callback<>& then);
+/// Calls `then` at once when the scene is loaded, and otherwise after loading it behind the loading screen. When it
+/// cannot be loaded, `onFailure` is called in place of `then`.
+void WithScene(const std::string& sceneName, const Callback<>& then, const Callback<>& onFailure);
 void PlayMusic(std::string_view group);
 void StopLoopingSounds();
 void DeactivatePoseWorld();

@@ -5,13 +5,13 @@
 #include "shell/sound/SoundFacade.h"
 #include "shell/state/StateHandlers.h"
 
-void StateSteps::WithScene(const std::string& sceneName, const Callback<>& then) {
+void StateSteps::WithScene(const std::string& sceneName, const Callback<>& then, const Callback<>& onFailure) {
     if (SceneLoader::IsSceneLoaded(sceneName)) {
         then();
         return;
     }
-    GameStateController::ShowScreen(Screen_GameLoading::_pInstance(), [sceneName, then] {
-        DefaultSceneLoader::LoadLevel(sceneName, {.waitsForStartUpJobs = true}, then);
+    GameStateController::ShowScreen(Screen_GameLoading::_pInstance(), [sceneName, then, onFailure] {
+        DefaultSceneLoader::LoadLevel(sceneName, {.waitsForStartUpJobs = true}, then, onFailure);
     });
 }
 

@@ -61,7 +61,7 @@ void ScreenBase::ShowScreen(ScreenFlow* screenFlow, bool, Callback<> onComplete)
     if (_screenFlow != nullptr && _screenFlow != screenFlow) {
         Log::Error("ShowScreen: '{}' already has a different screen flow set, ie already shown in a different flow!",
                    Name());
-        onComplete();
+        // Refused: the requester's completion belongs to a show that never happens.
         return;
     }
     _screenFlow = screenFlow;

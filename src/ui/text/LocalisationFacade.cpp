@@ -1,6 +1,7 @@
 #include "ui/text/LocalisationFacade.h"
 
 #include "engine/core/Strings.h"
+#include "engine/resources/ContentFolder.h"
 #include "engine/text/Unicode.h"
 #include "foundation/json/JsonExtensions.h"
 #include "foundation/singletons/Facades.h"
@@ -80,8 +81,9 @@ LocalisationFacade& LocalisationFacade::Instance() {
 }
 
 void LocalisationFacade::LoadTable() {
+    const std::optional<std::filesystem::path> file = ContentFolder::Find("texts", TABLE_NAME, {".json", ".txt"});
     std::optional<Json> document;
-    std::string problem = "it is missing";
+    std::string problem = fmt::format("it has no \"{}\" object", TABLE_NAME);
     try {
         document = Extensions::LoadJson(Resources::LoadText(TABLE_NAME).value_or(""));
     } catch (const std::exception& error) {
@@ -90,7 +92,9 @@ void LocalisationFacade::LoadTable() {
     const Json* table = document ? Extensions::JsonAtPath(&*document, TABLE_NAME) : nullptr;
     _localisationTable = std::make_shared<const Json>(table != nullptr ? *table : Json::object());
     if (table == nullptr) {
-        engine::Log::Error("[LocalisationFacade] The table \"{}\" cannot be read: {}", TABLE_NAME, problem);
+        const std::filesystem::path named = file.value_or(ContentFolder::Root() / "texts" / TABLE_NAME);
+        engine::Log::Error("[LocalisationFacade] The table {} cannot be read: {}", named.string(),
+                           file ? problem : "it is missing");
     }
 }
 
@@ -124,7 +128,20 @@ void LocalisationFacade::DetectLanguage() {
                     " CURRENCY CODE: {} \n CURRENCY SYMBOL: {}",
                     Locale::Identifier(), Locale::Language(), Locale::Region(), Locale::CurrencyCode(),
                     Locale::CurrencySymbol()));
-    _language(GetLanguageCode(Locale::Identifier()).value_or(_defaultLanguage));
+    const std::string code = GetLanguageCode(Locale::Identifier()).value_or(_defaultLanguage);
+    TellOfMissingLanguage(_forcedLanguage.empty() ? Locale::Identifier() : _forcedLanguage, code);
+    _language(code);
+}
+
+void LocalisationFacade::TellOfMissingLanguage(const std::string& wanted, const std::string& code) {
+    // A language that the game does not know becomes the default one; one that it knows may have no texts here.
+    const bool isDefaulted = code == _pDefaultLanguage() && !Strings::ToLower(wanted).starts_with("en");
+    if (_availableLanguages.empty() || (!isDefaulted && Contains(_availableLanguages, code)) ||
+        std::exchange(_hasToldOfMissingLanguage, true)) {
+        return;
+    }
+    engine::Log::Warning("[LocalisationFacade] There are no texts in \"{}\", so the game is in {}", wanted,
+                         _pDefaultLanguage());
 }
 
 void LocalisationFacade::_language(const std::string& code) {

@@ -56,6 +56,7 @@ private:
     void ApplyPatchData();
     void SetDefaultLanguage();
     void DetectLanguage();
+    void TellOfMissingLanguage(const std::string& wanted, const std::string& code);
 
     static inline std::string _defaultLanguage;
     static inline std::string _forcedLanguage;
@@ -66,4 +67,5 @@ private:
     std::shared_ptr<const Json> _localisationPatchData;
     BraskoEngine::JobCounter _patchJobs{Callback<>(this, &LocalisationFacade::ApplyPatchData)};
     bool _isDebugMenuAdded = false;
+    bool _hasToldOfMissingLanguage = false;
 };

@@ -1,9 +1,14 @@
 #include "engine/core/Strings.h"
+#include "engine/text/Font.h"
 #include "engine/text/RichText.h"
 #include "engine/text/ShapedText.h"
 #include "engine/text/TextLayout.h"
 #include "engine/text/Unicode.h"
 #include "support/TestKit.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
 
 namespace {
 
@@ -85,4 +90,31 @@ TEST(Font, DrawsTheStandInHeavierForTheHeavyFaces) {
 
     // The faces' own glyphs are not touched.
     EXPECT_EQ(&Font::For(eFont::HEADING, U'A'), &Font::Get(eFont::HEADING));
+}
+
+TEST(Font, AFaceWhoseFileCannotBeReadIsDrawnWithAnotherAfterOneError) {
+    FontFiles files = FontFiles::Installed();
+    files.heading = (TestFolder() / "missing.ttf").string();
+    files.bold = (TestFolder() / "broken.ttf").string();
+    std::ofstream(files.bold) << "no font";
+    Font::UseFiles(files);
+    LogCapture log;
+    for (int frame = 0; frame < 100; ++frame) {
+        const ShapedText shaped("Play", {.font = eFont::HEADING});
+        ASSERT_EQ(Font::Get(eFont::HEADING).Shape(U"Play").size(), 4U);
+    }
+    EXPECT_EQ(&Font::Get(eFont::HEADING), &Font::Get(eFont::BODY));
+    EXPECT_EQ(&Font::Get(eFont::BOLD), &Font::Get(eFont::BODY));
+    EXPECT_EQ(log.TookErrors("missing.ttf: the font cannot be read, so"), 1);
+    EXPECT_EQ(log.TookErrors("broken.ttf: the font cannot be read, so"), 1);
+}
+
+TEST(Font, WithoutAnyFileToReadItSaysWhichAreMissing) {
+    Font::UseFiles({"none.ttf", "none.ttf", "none.ttf", "no-fallback.ttf"});
+    try {
+        Font::Get(eFont::BODY);
+        ADD_FAILURE() << "a font without a file";
+    } catch (const ContentError& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("no-fallback.ttf"));
+    }
 }

@@ -1,4 +1,8 @@
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/Graphic.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/ScreenSpace.h"
+#include "engine/canvas/pointer/HitTest.h"
 #include "engine/input/Input.h"
 #include "engine/storage/Store.h"
 #include "frontend/layers/ScreenLayer_MessagePopUp.h"
@@ -27,6 +31,16 @@ auto CountActive() {
                                  [](Ref<T> each) { return each->_pActive(); });
 }
 
+/// Whether the HUD draws the first object's picture after the second's, and so over it.
+bool DrawsOver(const SceneObject& upper, const SceneObject& lower) {
+    const auto graphics = Hud().Owner().GetComponentsInChildren<Graphic>(eSearch::INCLUDE_INACTIVE);
+    const auto place = [&](const SceneObject& object) {
+        return std::ranges::find_if(graphics, [&](const Ref<Graphic>& each) { return &each->Owner() == &object; }) -
+               graphics.begin();
+    };
+    return place(upper) > place(lower);
+}
+
 TEST(Screen_HUD, KeysPressTheControls) {
     BootIntoRun();
     Input::Push(InputEvent::KeyDown(eKey::SPACE));
@@ -50,6 +64,23 @@ TEST(Screen_HUD, ResumesThroughACountdownThatTheBackKeyRestarts) {
     EXPECT_TRUE(IsGameState(eGameState::COUNTDOWN));
     RunSeconds(0.3);
     EXPECT_TRUE(IsGameState(eGameState::PLAYING));
+}
+
+TEST(Screen_HUD, ThePauseButtonDarkensWithTheFadeButResumesFromThePauseMenu) {
+    BootIntoRun();
+    const Ref<SceneObject> pause = Hud().Owner().Find("Pause");
+    EXPECT_TRUE(HitTest::ReachablePoint(*pause));
+    EXPECT_TRUE(DrawsOver(*Hud().Owner().Find("BlackFade"), *pause));
+
+    Hud().Pause_OnClick();
+    RunFrames(2);
+    EXPECT_TRUE(DrawsOver(*pause, *Hud().Owner().Find("PauseBackground")));
+    const std::optional<Vector2> point = HitTest::ReachablePoint(*pause);
+    ASSERT_TRUE(point);
+    Input::Push(InputEvent::PointerDown(*point));
+    Input::Push(InputEvent::PointerUp(*point));
+    RunFrames(2);
+    EXPECT_TRUE(IsGameState(eGameState::COUNTDOWN));
 }
 
 TEST(Screen_HUD, OnlyTheBackKeyPausesAfterDeath) {
@@ -83,6 +114,22 @@ TEST(Screen_HUD, ASecondStreakReplacesTheTextButDoesNotExtendTheBanner) {
     EXPECT_TRUE(banner->_pIsOpen());
     RunSeconds(1.1);
     EXPECT_FALSE(banner->_pIsOpen());
+}
+
+TEST(Screen_HUD, TheCoinStreakBannerIsNeverSeenCutByTheLeftEdge) {
+    BootIntoRun();
+    const Ref<SceneObject> banner = Hud().Owner().Find("CoinStreak");
+    const auto isSeenCut = [&] {
+        const Ref<CanvasGroup> group = banner->GetComponent<CanvasGroup>();
+        const Rect place = ScreenSpace::ScreenRect(RectTransform::Of(*banner));
+        return (!group || group->Alpha() > 0) && place.x < 0 && place.Max().x > 0;
+    };
+    Hud().ShowCoinStreakPopup(10);
+    for (int frame = 0; frame < 270; ++frame) {
+        RunFrames();
+        ASSERT_FALSE(isSeenCut()) << "at frame " << frame;
+    }
+    EXPECT_FALSE(banner->GetComponent<SlideInUI>()->_pIsOpen());
 }
 
 TEST(HUDSlideTextController, LetsEachTextInOnceAndInTurn) {

@@ -3,6 +3,7 @@
 #include "inrun_ui/tutorials/ScreenLayer_Dialogue.h"
 #include "inrun_ui/tutorials/ScreenLayer_FTUE.h"
 #include "shell/sound/SoundFacade.h"
+#include "ui/screens/ScreenFacade.h"
 
 namespace {
 
@@ -35,5 +36,33 @@ TEST(ScreenLayer_Dialogue, RingsWhenThePhoneComesUpAndTheBackKeyGoesOnAtOnce) {
     PressBackKey();
     EXPECT_EQ(continues, 1);
 }
+
+struct TabTutorial {
+    OnboardingManager::eFTUEState tutorial;
+    eGameState tabState;
+};
+
+class TabTutorialTest : public testing::TestWithParam<TabTutorial> {};
+
+// The back key passes the step that asks for a tab without pressing it; what the tutorial highlights next lies on
+// that tab's screen, so the tutorial goes there itself rather than leave the player under its veil.
+TEST_P(TabTutorialTest, GoesToTheTabsScreenWhenTheBackKeyPassesTheStepThatAskedForIt) {
+    BootToHeadquarters();
+    GameStateController::SetGameState(eGameState::TROPHY_ROAD);
+    RunSeconds(1);
+    OnboardingManager::_pFtueState(GetParam().tutorial);
+    RunFrames(3);
+    ASSERT_TRUE(ScreenLayer_FTUE::_pInstance()->_pIsShowing());
+    PressBackKey();
+    RunSeconds(2);
+    EXPECT_TRUE(IsGameState(GetParam().tabState));
+    EXPECT_FALSE(Facades<ScreenFacade>::Instance()->_pMainScreenFlow()->_pIsTransitioning());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabs, TabTutorialTest,
+    testing::Values(TabTutorial{OnboardingManager::eFTUEState::FTUE_SHOP_UPGRADES, eGameState::SHOP},
+                    TabTutorial{OnboardingManager::eFTUEState::FTUE_ARMOURY, eGameState::ARMOURY},
+                    TabTutorial{OnboardingManager::eFTUEState::FTUE_SMG_LICENSE, eGameState::ARMOURY}));
 
 } // namespace

@@ -69,10 +69,32 @@ TEST_F(CameraControllerTest, ANarrowerScreenMovesTheViewByAFixedCorrectionThatIs
     RunSeconds(5);
     const Vector3 wide = placeOn({1280, 720});
     const Vector3 narrow = placeOn({960, 720});
-    // The rig's baseline is 16:9, and its correction (0, 1.6, -12) for each unit of 1.778 / (4 / 3) - 1.
+    // The rig's baseline is 16:9, and its correction (1.5, 8, -9) for each unit of 1.778 / (4 / 3) - 1.
     constexpr float CORRECTION = 1.778f / (4.0f / 3) - 1;
-    EXPECT_TRUE(IsNear(narrow - wide, Vector3(0, 1.6f, -12) * CORRECTION, 0.02f));
+    EXPECT_TRUE(IsNear(narrow - wide, Vector3(1.5f, 8, -9) * CORRECTION, 0.02f));
 
     RunSeconds(1);
     EXPECT_TRUE(IsNear(placeOn({1280, 720}), wide, 0.02f)) << "the correction does not build up";
+}
+
+TEST_F(CameraControllerTest, OnA4By3ScreenTheLanesTakeNoLessOfTheViewAndTheRoadAheadStaysInIt) {
+    LetHerRun();
+    RunSeconds(3);
+    struct View {
+        float lanesHeight;
+        float aheadX;
+    };
+    const auto viewOn = [this](Vector2Int screen) {
+        Display::SetSize(screen);
+        RunFrames();
+        const Vector3 feet = Heroine()._pPosition3D();
+        const Vector3 front = _camera->GetScreenPoint({feet.x, feet.y, 0});
+        const Vector3 back = _camera->GetScreenPoint({feet.x, feet.y, 6});
+        return View{back.y - front.y, _camera->GetScreenPoint({feet.x + 12, feet.y, 0}).x};
+    };
+    const View wide = viewOn({1280, 720});
+    const View narrow = viewOn({1024, 768});
+    EXPECT_GE(narrow.lanesHeight, wide.lanesHeight)
+        << "the extra height of the view goes to the lanes, not the wall below";
+    EXPECT_LT(narrow.aheadX, 1) << "12 units ahead of her are still in view";
 }

@@ -1,6 +1,7 @@
 #include "run/hostiles/Helicopter.h"
 
 #include "run/ArenaTestKit.h"
+#include "run/camera/CameraController.h"
 #include "run/heroine/markers/RevivePoint.h"
 #include "run/world/level/LevelController.h"
 #include "run/world/level/LevelSection.h"
@@ -79,4 +80,18 @@ TEST_F(HelicopterTest, TracksHerFromAboveUntilItLiftsHerOutForGood) {
     RunSeconds(6);
     EXPECT_TRUE(Heroine()._pIsInHelicopter());
     EXPECT_GT(HerHeight(), 10);
+}
+
+TEST_F(HelicopterTest, KeepsBelowTheScoreAndTheMissionBarWhileSheRides) {
+    Call(NORMAL, INSTANT_ATTACH, 3);
+    RunSeconds(1);
+    ASSERT_TRUE(Heroine()._pIsInHelicopter());
+    const Transform& rotor = _helicopter->Owner().Find("**/RotorTop")->GetTransform();
+    for (int frame = 0; frame < 90; ++frame) {
+        RunFrames();
+        const Vector3 place = CameraController::_pInstance()->GetScreenPoint(rotor.Position());
+        // The score, the metres and the mission bar take the top fifth of the view; the rotor stays clear of it.
+        ASSERT_LT(place.y, 0.75f) << "frame " << frame;
+        ASSERT_GT(Heroine()._pPosition3D().y - _streetLevel, 0) << "she rides above the street";
+    }
 }

@@ -1,4 +1,8 @@
+#include "engine/canvas/RectTransform.h"
+#include "inrun_ui/hud/HUDScoreFloaterManager.h"
+#include "inrun_ui/hud/Screen_HUD.h"
 #include "run/ArenaTestKit.h"
+#include "run/camera/CameraController.h"
 #include "run/world/level/LevelController.h"
 #include "run/world/level/LevelSection.h"
 #include "run/world/level/WorldOffsetController.h"
@@ -32,6 +36,24 @@ TEST(WorldOffsetController, MovesTheWorldBackByTenAFrameUntilSheIsWithinTen) {
     RunFrames();
     EXPECT_NEAR(HerX(), 10, 1e-4f);
     EXPECT_NEAR(WorldOffsetController::_pWorldXOffset(), offset + 10, 1e-4f);
+}
+
+TEST(WorldOffsetController, TakesTheScoreNumbersAlongWithTheWorld) {
+    BootIntoArena();
+    // Paused, so that the number does not rise.
+    Screen_HUD::_pInstance()->Pause_OnClick();
+    RunFrames(2);
+    const Vector3 place = Heroine()._pPosition3D();
+    HUDScoreFloaterManager::_pInstance()->MakeScoreNumber(place, 50);
+    const float offset = WorldOffsetController::_pWorldXOffset();
+    Heroine().Reset({place.x + 20, place.y, 0});
+    RunFrames(3);
+
+    const float shift = WorldOffsetController::_pWorldXOffset() - offset;
+    ASSERT_GT(shift, 0);
+    const Vector2 expected = CameraController::_pInstance()->GetScreenPoint(place - Vector3(shift, 0, 0));
+    const SceneObject& number = *Screen_HUD::_pInstance()->Owner().Find("**/Floater");
+    EXPECT_TRUE(IsNear(RectTransform::Of(number).AnchorMin(), expected, 0.01f));
 }
 
 } // namespace

@@ -89,6 +89,22 @@ TEST_F(SceneLoading, TheDefaultLoaderCanWaitForTheStartUpJobs) {
     EXPECT_TRUE(isComplete);
 }
 
+TEST_F(SceneLoading, TheDefaultLoaderTellsAFailureFromALoadTakenOver) {
+    LogCapture log;
+    const auto record = [this](const char* outcome) { return Callback<>([this, outcome] { results += outcome; }); };
+    DefaultSceneLoader::LoadLevel("A", {}, record("A done "), record("A failed "));
+    DefaultSceneLoader::LoadLevel("Nowhere", {}, record("Nowhere done "), record("Nowhere failed "));
+    RunFrames(5);
+    // The first load was taken over, which is no failure of it.
+    EXPECT_EQ(results, "A done Nowhere failed ");
+    EXPECT_TRUE(log.TookError("Nowhere"));
+    // Without a failure handler, the completion is called all the same.
+    DefaultSceneLoader::LoadLevel("Nowhere", {}, record("done"));
+    RunFrames(5);
+    EXPECT_EQ(results, "A done Nowhere failed done");
+    EXPECT_TRUE(log.TookError("Nowhere"));
+}
+
 TEST(SceneObjectReference, ARefusedDuplicateLeavesTheNameToItsHolder) {
     LogCapture log;
     const auto first = MakeComponent<SceneObjectReference>(R"({"_nameOverride": "Gate"})");

@@ -14,6 +14,8 @@
 
 namespace {
 
+const float DECIBEL_UNDER_FULL_SCALE = std::pow(10.0f, -1.0f / 20);
+
 SoundFacade& StartSound(int poolSize = 32) {
     MakeObject(fmt::format(R"({{"use": "SoundFacade", "set": {{"SoundFacade.oneShotPoolSize": {}}}}})", poolSize));
     RunFrames(1);
@@ -118,21 +120,35 @@ TEST(SoundFacade, EffectsStandAboveTheRunMusic) {
     }
 }
 
-TEST(SoundFacade, ABusyMomentOfARunLeavesHeadroom) {
+TEST(SoundFacade, BusyMomentsOfARunLeaveADecibelOfHeadroom) {
     ASSERT_TRUE(Audio::OpenLoopback());
     SoundFacade& sound = StartSound();
     ASSERT_TRUE(StartRunMusic(sound));
-    // A blast in the middle of a burst of fire, as a run gives them: the loopback is only mixed when it is asked
-    // for, so the sounds are spaced by the stretches that are taken from it.
+    // Fights as a run gives them, each under a helicopter: the loopback is only mixed when it is asked for, so the
+    // sounds are spaced by the stretches that are taken from it. Each round draws other variants and pitches.
+    const std::vector<std::vector<const char*>> fights = {
+        {"FIRE_SMG", "EXPLOSION", "BULLET_HIT_METAL", "FIRE_SMG", "TAKE_HIT", "COLLECT_COIN"},
+        {"COIN_STREAK", "FIRE_SMG", "COLLECT_COIN", "EXPLOSION", "FIRE_SMG", "BULLET_HIT_METAL", "COLLECT_COIN",
+         "FIRE_ASSAULT_RIFLE", "TAKE_HIT", "COLLECT_COIN", "FIRE_REVOLVER"},
+        {"EXPLOSION", "FIRE_REVOLVER", "COIN_STREAK", "FIRE_REVOLVER", "TAKE_HIT"},
+        {"FIRE_SMG", "FIRE_SMG", "FIRE_SMG", "FIRE_SMG", "FIRE_SMG", "FIRE_SMG", "EXPLOSION", "FIRE_SMG", "FIRE_SMG"},
+    };
     float peak = 0;
-    for (const char* group : {"FIRE_SMG", "EXPLOSION", "BULLET_HIT_METAL", "FIRE_SMG", "TAKE_HIT", "COLLECT_COIN"}) {
-        sound.PlayOneShotSFX(group);
-        RunFrames(1);
-        peak = std::max(peak, Peak(Audio::RenderLoopback(0.08)));
+    for (int round = 0; round < 2; ++round) {
+        for (const std::vector<const char*>& fight : fights) {
+            sound.PlayLoopingSFX("HELICOPTER");
+            for (const char* group : fight) {
+                sound.PlayOneShotSFX(group);
+                RunFrames(1);
+                peak = std::max(peak, Peak(Audio::RenderLoopback(0.03)));
+            }
+            peak = std::max(peak, Peak(Audio::RenderLoopback(2)));
+            sound.StopAllLoopingAudio();
+            RunFrames(1);
+        }
     }
-    peak = std::max(peak, Peak(Audio::RenderLoopback(2)));
-    // Well under full scale, so that the output's limiter need not act in an ordinary fight.
-    EXPECT_LT(peak, 0.95f);
+    // A decibel under full scale, so that the output's limiter need not act in an ordinary fight.
+    EXPECT_LT(peak, DECIBEL_UNDER_FULL_SCALE) << 20 * std::log10(peak) << " dB";
 }
 
 TEST(SoundFacade, LoudSoundsThatStartTogetherStayUnderFullScale) {

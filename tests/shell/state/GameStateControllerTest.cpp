@@ -2,9 +2,11 @@
 
 #include "desktop/Launch.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/canvas/Image.h"
 #include "engine/render/Quality.h"
 #include "engine/resources/Scenes.h"
 #include "engine/web/Reachability.h"
+#include "frontend/layers/ScreenLayer_Fade.h"
 #include "frontend/shop/Screen_BoostPanel.h"
 #include "inrun_ui/HudTestKit.h"
 #include "inrun_ui/hud/Screen_HUD.h"
@@ -86,6 +88,28 @@ TEST(GameStateController, ReportsAndFadesInOnlyARunThatIsNew) {
         EXPECT_EQ(hud._showInstructionButtons, entry.showsInstructions) << road;
         RunFrames(2);
     }
+}
+
+TEST(GameStateController, TheHudFadesInAsItIsShownOnlyAfterARevive) {
+    BootIntoRun();
+    RunSeconds(1);
+    const Image& black = *ScreenLayer_Fade::_pInstance()->Owner().Find("Black")->GetComponent<Image>();
+    const auto enter = [](std::initializer_list<GameStateController::eGameState> road) {
+        for (const GameStateController::eGameState state : road) {
+            GameStateController::SetGameState(state);
+            RunSeconds(1);
+        }
+        GameStateController::SetGameState(PLAYING);
+        EXPECT_TRUE(Screen_HUD::_pInstance()->_pIsShowing());
+    };
+    // Coming from the revive screen shows the HUD at once, so it must read the flag of this entry, not of the last.
+    enter({PLAYING_PAUSED, COUNTDOWN});
+    EXPECT_EQ(black.Alpha(), 0);
+    RunSeconds(1);
+    enter({SCREEN_REVIVE});
+    EXPECT_EQ(black.Alpha(), 1);
+    RunSeconds(1);
+    EXPECT_EQ(black.Alpha(), 0);
 }
 
 TEST(HQStateInitialiser, LeavesAnyStateButLoadingAlone) {

@@ -12,6 +12,7 @@
 #include "run/world/level/LevelController.h"
 #include "run/world/level/LevelSection.h"
 #include "run/world/scenery/CityModel.h"
+#include "run/world/scenery/LevelDynamicObject.h"
 
 namespace drive {
 namespace {
@@ -83,6 +84,16 @@ void CheckCityModels(const LevelSection& section) {
     }
 }
 
+/// The front lane is nearest the camera: a vehicle there stands between it and her whenever she runs in a lane behind.
+void CheckFrontLane(const LevelSection& section) {
+    for (const Ref<LevelDynamicObject>& thing : section.Owner().GetComponentsInChildren<LevelDynamicObject>()) {
+        const bool isVehicle = thing->Owner().Find("Mover/Hull") != nullptr;
+        const int lane = LevelController::ZPositionToLane(thing->GetTransform().Position().z);
+        Require(!isVehicle || lane != 0, section.Name(),
+                thing->Name() + " must not stand in the front lane, where it hides her running behind it");
+    }
+}
+
 /// Places the section alone at the origin, without handing its spawn points to anyone.
 void CheckSection(LevelSection& base, const Player& heroine) {
     Require(base._pWidth() > 0 && base._pChance() > 0, base.Name(), "it needs a width and a chance");
@@ -98,6 +109,7 @@ void CheckSection(LevelSection& base, const Player& heroine) {
     CheckLanes(*section, heroine);
     CheckMarkers(*section);
     CheckCityModels(*section);
+    CheckFrontLane(*section);
     section->Deactivate();
     DestroyNow(&section->Owner());
 }

@@ -126,7 +126,8 @@ void CheckWeapons() {
                 "only PISTOL_1 is owned at first");
         Require(weapon->_pUnlockType() != MetaWeapon::EUnlockType::NULL_, name, "needs a price");
         Require(weapon->_pUnlockedImage() && weapon->_pLockedImage(), name, "needs both pictures");
-        Require(weapon->_pGameplayPrefab(), name, "needs a template");
+        // A weapon without its template says so itself, naming its file.
+        weapon->_pGameplayPrefab();
         CheckTexts(*weapon, {weapon->_pName(), weapon->_pDescription()});
     }
     for (const auto& category :

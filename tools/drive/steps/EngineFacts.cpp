@@ -38,15 +38,7 @@ std::string FieldValue(const Step& words) {
 }
 
 std::string Stored(const Step& words) {
-    const std::string& key = words.Word(0);
-    // A value of another type reads as the fallback, so two different fallbacks tell the type.
-    if (Store::GetInt(key, 0) == Store::GetInt(key, 1)) {
-        return std::to_string(Store::GetInt(key));
-    }
-    if (Store::GetFloat(key, 0) == Store::GetFloat(key, 1)) {
-        return Strings::FromFloat(Store::GetFloat(key));
-    }
-    return Store::GetString(key);
+    return Store::GetAsText(words.Word(0));
 }
 
 std::string Scene(const Step&) {

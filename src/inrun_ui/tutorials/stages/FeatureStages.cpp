@@ -40,6 +40,7 @@ Routine FTUE_ShopUpgrades::DoFTUE() {
     const Ref<Screen_Shop> shop = Screen_Shop::_pInstance();
     ShowOverlay();
     co_await HavePressed(Tabs()._shopBtnBG);
+    co_await Reach(GameStateController::eGameState::SHOP, *shop);
     co_await HavePressed(shop->_powerUpTab);
     co_await Say("PHONE_6");
     Screen_BoostUpgrade::_pInstance()->_isFTUEUpgrade = true;
@@ -59,6 +60,7 @@ Routine FTUE_ActionPhaseShop::DoFTUE() {
 Routine FTUE_Armoury::DoFTUE() {
     ShowOverlay();
     co_await HavePressed(Tabs()._armouryBtnBG);
+    co_await Reach(GameStateController::eGameState::ARMOURY, *Screen_Armoury::_pInstance());
     co_await Say("PHONE_16");
     HangUp();
     Screen_WeaponUpgrade::_pInstance()->_isFTUEUpgrade = true;

@@ -62,6 +62,13 @@ Routine FtueStage::HavePressed(Ref<Object> control) {
     CancelHighlight(control);
 }
 
+Routine FtueStage::Reach(GameStateController::eGameState state, const ScreenBase& screen) {
+    if (!screen._pIsShowing()) {
+        ScreenLayer_MainMenu::OpenTab(state);
+    }
+    co_await Until([shown = &screen] { return shown->_pIsShowing(); });
+}
+
 Routine FtueStage::ReturnToTrophyRoad() {
     if (Screen_TrophyRoad::_pInstance()->HasItemToUnlock()) {
         co_await HavePressed(ScreenLayer_MainMenu::_pInstance()->_leaderboardBtnBG);

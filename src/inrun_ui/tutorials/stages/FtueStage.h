@@ -2,6 +2,9 @@
 
 #include "inrun_ui/tutorials/FrontEndFtueManager.h"
 #include "inrun_ui/tutorials/OnboardingManager.h"
+#include "shell/state/GameStateController.h"
+
+class ScreenBase;
 
 /// The base of the front end's tutorials. Each is one routine, written with the steps given here.
 class FtueStage : public Component, public FrontEndFtueManager::IFTUEStage {
@@ -28,6 +31,9 @@ protected:
     static Routine WaitForAction();
     /// Highlights a control until it is pressed.
     static Routine HavePressed(Ref<Object> control);
+    /// Takes the player to the screen of a tab that the stage had them press, unless they are there: the back key
+    /// passes such a step without pressing the tab, and what the stage highlights next lies on that screen.
+    static Routine Reach(GameStateController::eGameState state, const ScreenBase& screen);
     /// Leads back to the trophy road, if that has more to give.
     static Routine ReturnToTrophyRoad();
     static void Finish(eFTUEState tutorial);

@@ -14,6 +14,7 @@ ENGINE_DESCRIBE(FTUE_SpecialLicense, type) {}
 Routine LicenseStage::ShowCategory(eFTUEState tutorial, int categoryTab, std::string messageKey) {
     ShowOverlay();
     co_await HavePressed(ScreenLayer_MainMenu::_pInstance()->_armouryBtnBG);
+    co_await Reach(GameStateController::eGameState::ARMOURY, *Screen_Armoury::_pInstance());
     co_await HavePressed(Screen_Armoury::_pInstance()->_weaponCategoryTabs.at(categoryTab));
     co_await Say(messageKey);
     HangUp();

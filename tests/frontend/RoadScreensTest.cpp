@@ -10,6 +10,7 @@
 #include "meta/missions/MetaMissionManager.h"
 #include "meta/roads/MetaTrophyRoadManager.h"
 #include "ui/screens/ScreenFacade.h"
+#include "ui/text/LocalisationFacade.h"
 
 namespace {
 
@@ -41,6 +42,20 @@ TEST(DailyMissionsScreen, ShowsEmptySlotsWhileLockedAndPaysOnceWhenAllAreDone) {
     RunSeconds(3);
     EXPECT_EQ(CurrencyManager::_pGems(), gems + 15);
     EXPECT_TRUE(ClaimButtons(*Screen_DailyMissions::_pInstance()).empty());
+}
+
+TEST(DailyMissionsScreen, ShowsTheDaysOfAWaitBeforeItsClock) {
+    const std::pair<TimeSpan, std::string> waits[] = {
+        {TimeSpan::FromSeconds(20 * 3600 + 16 * 60 + 6), "20:16:06"},
+        {TimeSpan::FromDays(1), "1d 00:00:00"},
+        {TimeSpan::FromDays(1264) + TimeSpan::FromSeconds(20 * 3600 + 16 * 60 + 6), "1264d 20:16:06"},
+        {-TimeSpan::FromHours(2), "02:00:00"},
+    };
+    for (const auto& [wait, text] : waits) {
+        EXPECT_EQ(Screen_DailyMissions::TimeLeftText(wait), text);
+    }
+    LocalisationFacade::Instance()._language("DE");
+    EXPECT_EQ(Screen_DailyMissions::TimeLeftText(TimeSpan::FromDays(2)), "2 T. 00:00:00");
 }
 
 TEST(HighScoresScreen, OffersWhatTheBestScoreHasPassedAndPaysOnce) {

@@ -14,17 +14,6 @@ namespace fs = std::filesystem;
 constexpr const char* WEAPON = "Weapon-PISTOL_1";
 constexpr const char* HEROINE = "Kyrel-ZARVEL";
 
-/// Static managers start once a process, so every start of the game needs its own.
-void InNewProcess(const std::function<void()>& run) {
-    EXPECT_EXIT(
-        {
-            run();
-            std::fflush(stdout);
-            std::_Exit(testing::Test::HasFailure() ? 1 : 0);
-        },
-        testing::ExitedWithCode(0), "");
-}
-
 fs::path Folder() {
     return TestFolder() / "progress";
 }

@@ -28,3 +28,13 @@ void FinishActiveMission() {
     mission->AddToCount(static_cast<float>(mission->_pCountTarget()));
     ASSERT_TRUE(mission->OnClaim());
 }
+
+void InNewProcess(const std::function<void()>& run) {
+    EXPECT_EXIT(
+        {
+            run();
+            std::fflush(stdout);
+            std::_Exit(testing::Test::HasFailure() ? 1 : 0);
+        },
+        testing::ExitedWithCode(0), "");
+}

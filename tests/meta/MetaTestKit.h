@@ -10,6 +10,8 @@
 #include "meta/weapons/MetaWeaponManager.h"
 #include "support/TestKit.h"
 
+#include <functional>
+
 /// Adds a record whose fields are given without their braces.
 void AddRecord(const std::string& path, std::string_view type, std::string_view fields);
 /// Starts the reward manager alone.
@@ -18,3 +20,5 @@ Ref<RewardManager> StartRewards();
 void StartMetaGame();
 /// Reaches the active mission's goal and claims it.
 void FinishActiveMission();
+/// Runs a start of the game in a process of its own: static managers start once a process.
+void InNewProcess(const std::function<void()>& run);

@@ -216,20 +216,64 @@ TEST(DailyMissions, FourStartWithTheFeatureAndAreReplacedOnceAtMidnight) {
     }
 }
 
-TEST(DailyVideo, ReopensAtMidnightEvenAfterTheClockWasSetBack) {
+int CountWarnings(const LogCapture& log, std::string_view text) {
+    const auto isWanted = [text](const LogLine& line) {
+        return line.level == eLogLevel::WARNING && line.text.find(text) != std::string::npos;
+    };
+    return static_cast<int>(std::ranges::count_if(log.Lines(), isWanted));
+}
+
+TEST(DailyVideo, PaysOnceADayHoweverTheClockIsSetBackAndForward) {
     StartMetaGame();
     DailyVideoManager::OnDailyVideoWatched(true);
-    EXPECT_GT(CurrencyManager::_pGems(), 0);
+    const int gems = CurrencyManager::_pGems();
+    EXPECT_GT(gems, 0);
     EXPECT_EQ(Store::GetInt("DVM_DVW"), 1);
     EXPECT_EQ(Store::GetString("DVM_NDVT"), "2026-03-03");
 
     LogCapture log;
+    Clock::Replace({2026, 2, 27, 10});
+    RunSeconds(1);
+    EXPECT_EQ(CountWarnings(log, "Next time too far away"), 1);
+    EXPECT_EQ(Store::GetString("DVM_NDVT"), "2026-03-03");
+    Clock::Replace({2026, 3, 2, 12});
+    RunSeconds(1);
+    EXPECT_TRUE(DailyVideoManager::_pDailyVideoWatched()) << "the day of the watch";
+
+    // Set back, the wait is a day at the most.
     Clock::Replace({2026, 2, 10, 23, 59, 58});
     RunSeconds(1);
-    EXPECT_EQ(log.TookErrors("Next time too far away"), 1);
     EXPECT_TRUE(DailyVideoManager::_pDailyVideoWatched());
     RunSeconds(2);
     EXPECT_FALSE(DailyVideoManager::_pDailyVideoWatched());
+    EXPECT_EQ(CountWarnings(log, "Next time too far away"), 2) << "once for each time that it was set back";
+}
+
+TEST(DailyMissions, AFarNextTimeWaitsADayAtTheMostAndIsKeptUntilThen) {
+    Store::SetString("MMM_NDMT", "2030-06-16");
+    LogCapture log;
+    StartMetaGame();
+    int newDays = 0;
+    Missions::_OnNewActiveDailyMissionsInProgress.Subscribe([&] { ++newDays; });
+    EXPECT_EQ(Missions::_pNextDailyMissionTime(), DateTime(2026, 3, 3));
+    EXPECT_EQ(Store::GetString("MMM_NDMT"), "2030-06-16");
+
+    Clock::Replace({2026, 3, 2, 23, 59, 58});
+    RunSeconds(1);
+    EXPECT_EQ(newDays, 0);
+    RunSeconds(2);
+    EXPECT_EQ(newDays, 1);
+    EXPECT_EQ(Store::GetString("MMM_NDMT"), "2026-03-04");
+
+    // Back on the day of a change, the clock brings no second one.
+    Clock::Replace({2026, 2, 20, 10});
+    RunSeconds(1);
+    EXPECT_EQ(Missions::_pNextDailyMissionTime(), DateTime(2026, 2, 21));
+    Clock::Replace({2026, 3, 3, 12});
+    RunSeconds(1);
+    EXPECT_EQ(newDays, 1);
+    EXPECT_EQ(Store::GetString("MMM_NDMT"), "2026-03-04");
+    EXPECT_EQ(CountWarnings(log, "Next daily mission time too far away"), 2);
 }
 
 } // namespace

@@ -6,17 +6,6 @@ namespace {
 
 using Snapshot = std::map<std::string, std::string>;
 
-/// Static managers start once a process, so every start of the game needs its own.
-void InNewProcess(const std::function<void()>& run) {
-    EXPECT_EXIT(
-        {
-            run();
-            std::fflush(stdout);
-            std::_Exit(testing::Test::HasFailure() ? 1 : 0);
-        },
-        testing::ExitedWithCode(0), "");
-}
-
 void PlayAndSave(const std::filesystem::path& folder) {
     Store::Open(folder);
     StartMetaGame();

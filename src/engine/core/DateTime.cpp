@@ -21,6 +21,22 @@ constexpr chrono::sys_days FIRST_DAY = chrono::year(1) / 1 / 1;
 constexpr chrono::sys_days DAY_AFTER_LAST = chrono::year(10000) / 1 / 1;
 constexpr std::int64_t LAST_TICK = (DAY_AFTER_LAST - FIRST_DAY).count() * TimeSpan::TICKS_PER_DAY - 1;
 
+constexpr std::array WEEKDAYS{"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+constexpr std::array<std::string_view, 12> MONTHS{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                  "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+/// The digits at that place of the text, or none when any is not a digit.
+std::optional<int> DigitsAt(std::string_view text, std::size_t start, std::size_t count) {
+    int value = 0;
+    for (const char digit : text.substr(start, count)) {
+        if (digit < '0' || digit > '9') {
+            return std::nullopt;
+        }
+        value = value * 10 + (digit - '0');
+    }
+    return value;
+}
+
 /// A clock that stands in for the machine's.
 struct Replacement {
     DateTime localStart;
@@ -92,6 +108,26 @@ std::optional<DateTime> DateTime::ParseHttp(std::string_view text) {
     return UnixEpoch().AddSeconds(static_cast<double>(seconds));
 }
 
+std::optional<DateTime> DateTime::ParseHttpExactly(std::string_view text) {
+    // "Sun, 06 Nov 1994 08:49:37 GMT", read at fixed places. Writing the date back refuses any other form, a weekday
+    // that does not fit, and times and days that do not exist.
+    constexpr std::size_t LENGTH = 29;
+    const auto month = std::ranges::find(MONTHS, text.substr(std::min<std::size_t>(8, text.size()), 3));
+    if (text.size() != LENGTH || month == MONTHS.end()) {
+        return std::nullopt;
+    }
+    const std::optional<int> day = DigitsAt(text, 5, 2);
+    const std::optional<int> year = DigitsAt(text, 12, 4);
+    const std::optional<int> hour = DigitsAt(text, 17, 2);
+    const std::optional<int> minute = DigitsAt(text, 20, 2);
+    const std::optional<int> second = DigitsAt(text, 23, 2);
+    if (!day || !year || !hour || !minute || !second) {
+        return std::nullopt;
+    }
+    const DateTime moment(*year, static_cast<int>(month - MONTHS.begin()) + 1, *day, *hour, *minute, *second);
+    return moment.ToHttpText() == text ? std::optional(moment) : std::nullopt;
+}
+
 int DateTime::Year() const {
     return static_cast<int>(chrono::year_month_day(DayOf(*this)).year());
 }
@@ -113,10 +149,7 @@ std::string DateTime::ToText() const {
 }
 
 std::string DateTime::ToHttpText() const {
-    static constexpr std::array DAYS{"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-    static constexpr std::array MONTHS{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                       "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    return fmt::format("{}, {:02} {} {:04} {} GMT", DAYS[chrono::weekday(DayOf(*this)).c_encoding()], Day(),
+    return fmt::format("{}, {:02} {} {:04} {} GMT", WEEKDAYS[chrono::weekday(DayOf(*this)).c_encoding()], Day(),
                        MONTHS[Month() - 1], Year(), TimeOfDay().ToClockText());
 }
 

@@ -59,8 +59,10 @@ public:
     static DateTime UnixEpoch() { return {1970, 1, 1}; }
     /// "yyyy-MM-dd", giving midnight, or that followed by ' ' or 'T' and "HH:mm:ss".
     static std::optional<DateTime> Parse(std::string_view text);
-    /// A date as web servers write it, giving UTC.
+    /// A date as web servers write it, in any of the forms that they have used, giving UTC.
     static std::optional<DateTime> ParseHttp(std::string_view text);
+    /// Only the form that `ToHttpText` writes, with a weekday that fits the date, giving UTC.
+    static std::optional<DateTime> ParseHttpExactly(std::string_view text);
 
     /// Since the start of year 1.
     std::int64_t Ticks() const { return _ticks; }

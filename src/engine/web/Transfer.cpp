@@ -66,19 +66,38 @@ std::int64_t Transfer::ExpectedSize() const {
 }
 
 std::size_t Transfer::OnBody(char* bytes, std::size_t, std::size_t count, void* transfer) {
-    static_cast<Transfer*>(transfer)->_request._bytes.append(bytes, count);
+    WebRequest& request = static_cast<Transfer*>(transfer)->_request;
+    if (request._receiver != eReceiver::HEADERS) {
+        request._bytes.append(bytes, count);
+    }
     return count;
 }
 
-std::size_t Transfer::OnHeader(char* bytes, std::size_t, std::size_t count, void* transfer) {
-    WebFields& headers = static_cast<Transfer*>(transfer)->_request._responseHeaders;
+std::size_t Transfer::OnHeader(char* bytes, std::size_t, std::size_t count, void* data) {
+    Transfer& transfer = *static_cast<Transfer*>(data);
+    WebFields& headers = transfer._request._responseHeaders;
     const std::string_view line(bytes, count);
     if (line.starts_with("HTTP/")) {
         headers.clear(); // Those so far were a redirect's.
+        const std::vector<std::string> words = Strings::Split(Strings::Trim(line), ' ');
+        transfer._statusCode = words.size() > 1 ? Strings::ParseInt(words[1]).value_or(0) : 0;
     } else if (const std::size_t colon = line.find(':'); colon != std::string_view::npos) {
         headers.emplace_back(Strings::ToUpper(line.substr(0, colon)), Strings::Trim(line.substr(colon + 1)));
+    } else if (Strings::Trim(line).empty() && transfer._request._receiver == eReceiver::HEADERS &&
+               transfer.IsFinalAnswer()) {
+        // Anything but the count stops the transfer; the body could be endless, and nobody wants it.
+        transfer._hasStoppedAfterHeaders = true;
+        return 0;
     }
     return count;
+}
+
+bool Transfer::IsFinalAnswer() const {
+    constexpr int FIRST_FINAL = 200;
+    constexpr std::array FOLLOWED_REDIRECTS{301, 302, 303, 307, 308};
+    const bool isRedirect = std::ranges::find(FOLLOWED_REDIRECTS, _statusCode) != FOLLOWED_REDIRECTS.end() &&
+                            _request.ResponseHeader("Location").has_value();
+    return _statusCode >= FIRST_FINAL && !isRedirect;
 }
 
 void Transfer::SetPayload() {
@@ -96,8 +115,9 @@ void Transfer::End(CURLcode result) {
     long code = 0;
     curl_easy_getinfo(_handle, CURLINFO_RESPONSE_CODE, &code);
     _request._responseCode = static_cast<int>(code);
+    const bool isWhole = result == CURLE_OK || (result == CURLE_WRITE_ERROR && _hasStoppedAfterHeaders);
     const char* reason = _errorText.front() != '\0' ? _errorText.data() : curl_easy_strerror(result);
-    _request.Finish(result == CURLE_OK ? "" : reason); // Destroys this.
+    _request.Finish(isWhole ? "" : reason); // Destroys this.
 }
 
 } // namespace engine

@@ -28,9 +28,15 @@ private:
     static std::size_t OnHeader(char* bytes, std::size_t, std::size_t count, void* transfer);
 
     void SetPayload();
+    /// Whether the headers so far are those of the answer that the transfer ends with, and not of a redirect or an
+    /// interim answer.
+    bool IsFinalAnswer() const;
     void End(CURLcode result);
 
     WebRequest& _request;
+    int _statusCode = 0;
+    /// Set when the transfer was stopped on purpose, once the headers were there.
+    bool _hasStoppedAfterHeaders = false;
     std::array<char, CURL_ERROR_SIZE> _errorText{};
     std::unique_ptr<curl_slist, void (*)(curl_slist*)> _headers;
     CURL* _handle;

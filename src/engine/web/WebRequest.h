@@ -17,8 +17,9 @@ class Transfer;
 /// Names with their values, in order: headers, or the fields of a form.
 using WebFields = std::vector<std::pair<std::string, std::string>>;
 
-/// What a request makes of the bytes that it receives.
-enum class eReceiver { BYTES, TEXTURE, BUNDLE };
+/// What a request makes of the bytes that it receives. HEADERS keeps no body: the request is done once the final
+/// answer's headers have come, without waiting for what follows them.
+enum class eReceiver { BYTES, TEXTURE, BUNDLE, HEADERS };
 
 /// A request to an http, https, "file://" or "jar:file://...!/assets/" address. Once sent it proceeds between frames,
 /// never blocking, and is polled. Releasing it aborts it.
@@ -33,6 +34,7 @@ public:
     ~WebRequest();
 
     const std::string& Url() const { return _url; }
+    eReceiver Receiver() const { return _receiver; }
     /// What is posted; none for a GET.
     const std::optional<std::string>& Body() const { return _body; }
     /// Replaces a header of that name. One with a line break in it is refused with an error line.

@@ -1,6 +1,7 @@
 #include "frontend/daily_missions/Screen_DailyMissions.h"
 
 #include "engine/animation/ClipPlayer.h"
+#include "engine/core/Strings.h"
 #include "engine/particles/ParticleSystem.h"
 #include "frontend/FrontEnd.h"
 #include "frontend/Placement.h"
@@ -69,6 +70,13 @@ void Screen_DailyMissions::OnNewScreensRegistered() {
     AddLayer(ScreenLayer_Fade::_pInstance());
 }
 
+std::string Screen_DailyMissions::TimeLeftText(TimeSpan left) {
+    // The clock leaves out whole days.
+    const std::string clock = left.ToClockText();
+    const int days = std::abs(left.Days());
+    return days == 0 ? clock : Strings::Substitute(Localise("DAILYMISSION_DAYS"), {std::to_string(days)}) + " " + clock;
+}
+
 void Screen_DailyMissions::OnShowScreen() {
     MenuScreen::OnShowScreen();
     RefreshAll();
@@ -84,7 +92,7 @@ void Screen_DailyMissions::OnFrame() {
         _kyrelGlows1->GetTransform().Rotate({0, 0, GLOW_DEGREES_PER_SECOND * Time::Delta()});
     }
     const TimeSpan left = MetaMissionManager::_pNextDailyMissionTime() - BraskoEngine::InternetTime::_pFallbackNow();
-    _eventDurationText->SetText(Localise("DAILYMISSION_EVENTEND") + " " + left.ToClockText());
+    _eventDurationText->SetText(Localise("DAILYMISSION_EVENTEND") + " " + TimeLeftText(left));
 }
 
 void Screen_DailyMissions::RefreshAll() {

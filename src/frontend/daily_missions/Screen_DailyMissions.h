@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/DateTime.h"
 #include "frontend/MenuScreen.h"
 
 namespace engine {
@@ -17,6 +18,8 @@ class Screen_DailyMissions : public MenuScreen {
 
 public:
     static Ref<Screen_DailyMissions> _pInstance() { return _instance; }
+    /// The wait for the next missions: hours, minutes and seconds, after the whole days when there are any.
+    static std::string TimeLeftText(TimeSpan left);
 
     void ClaimBtn_OnClick();
     void OnNewScreensRegistered() override;

@@ -168,10 +168,19 @@ void MetaMission::Initialise(EMissionSource missionSource, const std::string& mi
 }
 
 void MetaMission::Save() const {
-    if (_pIsObjectiveComplete()) {
-        return;
+    if (!_pIsObjectiveComplete()) {
+        Write(_state);
     }
-    const std::string text = fmt::format(R"({{"State":{},"CountProgress":{}}})", static_cast<int>(_state),
+}
+
+void MetaMission::SaveCompletion() const {
+    if (_pIsObjectiveComplete()) {
+        Write(eState::CLAIMABLE);
+    }
+}
+
+void MetaMission::Write(eState state) const {
+    const std::string text = fmt::format(R"({{"State":{},"CountProgress":{}}})", static_cast<int>(state),
                                          Strings::FromFloat(_countProgress));
     Store::SetString(_pPrefsSaveString(), text);
     MetaMissionManager::OnMissionSaved(*this);

@@ -147,6 +147,9 @@ public:
     std::string _pPrefsSaveString() const { return "Mission-" + _missionId; }
     /// A reached objective is never saved: it lasts only until the run ends.
     void Save() const;
+    /// A reached objective is saved as waiting for its claim, which the headquarters offers after a restart. In
+    /// memory it stays reached, so that the results still claim it. Nothing happens in any other state.
+    void SaveCompletion() const;
     /// Saves unless the mission advances during runs.
     void SafeSave() const;
 
@@ -162,6 +165,8 @@ public:
 
 private:
     SavedRecord::eRead Load();
+    /// Writes the record as if the mission were in that state.
+    void Write(eState state) const;
     void ReportAvailable();
 
     eType _type = eType::UNLOCK_X_POWER_UP;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/DateTime.h"
+#include "meta/DailyTimeLimit.h"
 #include "meta/features/MetaFeatureManager.h"
 #include "meta/missions/MetaMission.h"
 #include "meta/weapons/MetaWeapon.h"
@@ -59,6 +60,8 @@ public:
     /// The lowest state in the slots; NULL when all are empty.
     static MetaMission::eState _pDailyMissionState();
     static void _pDailyMissionState(MetaMission::eState state);
+    /// No later than tomorrow's midnight, whatever is saved: a later time comes from a clock that was set back or from
+    /// a wrong server date.
     static DateTime _pNextDailyMissionTime();
     static void _pNextDailyMissionTime(DateTime time);
     static std::string _pDailyMissionRewardId();
@@ -143,6 +146,7 @@ private:
     static inline MissionList _dailyMissions;
     static inline DailySlots _activeDailyMissions;
     static inline std::optional<DateTime> _nextDailyMissionTime;
+    static inline DailyTimeLimit _nextDailyMissionLimit{"[MetaMissionManager] Next daily mission time too far away: "};
     static inline std::optional<std::string> _dailyMissionRewardId;
     static inline MissionList _achievementMissions;
     static inline bool _areAchievementsLoaded = false;

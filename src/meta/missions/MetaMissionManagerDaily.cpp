@@ -46,7 +46,7 @@ DateTime MetaMissionManager::_pNextDailyMissionTime() {
         _nextDailyMissionTime =
             PlayerPrefsUtils::GetDateTime(SAVE_KEY_NEXT_DAILY_MISSION_TIME, InternetTime::_pFallbackToday());
     }
-    return *_nextDailyMissionTime;
+    return _nextDailyMissionLimit.Apply(*_nextDailyMissionTime, InternetTime::_pFallbackToday().AddDays(1));
 }
 
 void MetaMissionManager::_pNextDailyMissionTime(DateTime time) {

@@ -2,6 +2,7 @@
 
 #include "foundation/storage/PlayerPrefsUtils.h"
 #include "foundation/storage/PlayerPrefsValue.h"
+#include "meta/DailyTimeLimit.h"
 #include "meta/rewards/DailyVideoSettings.h"
 #include "meta/rewards/RewardManager.h"
 #include "services/analytics/ProjectAnalyticsFacade.h"
@@ -18,6 +19,7 @@ struct Offer {
     PlayerPrefsValue<DateTime> nextTime{DailyVideoManager::SAVE_KEY_NEXT_DAILY_VIDEO_TIME,
                                         &PlayerPrefsUtils::GetDateTime, &PlayerPrefsUtils::SetDate,
                                         &DailyVideoManager::_pToday};
+    DailyTimeLimit limit{"[DailyVideoManager] CheckDailyVideoTime: Next time too far away: "};
 };
 
 } // namespace
@@ -67,12 +69,8 @@ void DailyVideoManager::CheckDailyVideoTime() {
         return;
     }
     // This bounds the wait after the clock was set back.
-    if (_pNextDailyVideoTime() > _pTomorrow()) {
-        Log::Error("[DailyVideoManager] CheckDailyVideoTime: Next time too far away: {}",
-                   _pNextDailyVideoTime().ToText());
-        _pNextDailyVideoTime(_pTomorrow());
-    }
-    if (_pNow() >= _pNextDailyVideoTime()) {
+    const DateTime nextTime = Lasting<Offer>().limit.Apply(_pNextDailyVideoTime(), _pTomorrow());
+    if (_pNow() >= nextTime) {
         NewDailyVideo();
     }
 }

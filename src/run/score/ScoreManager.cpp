@@ -56,6 +56,8 @@ struct State {
     int _bestScore = LoadAmount(PLAYERPREF_BEST_SCORE);
     int _playerXp = LoadAmount(SAVEKEY_PLAYER_XP);
     int _playerLevel = Store::GetInt(SAVEKEY_PLAYER_LEVEL, 1);
+    /// The current run's best score and experience have been paid.
+    bool _isRunSettled = false;
     bool _isStarted = false;
 };
 
@@ -189,16 +191,25 @@ void ScoreManager::CalculateAndCreditBonusCoins() {
     CurrencyManager::AddCoins(bonus);
 }
 
-void ScoreManager::TransferRunToTotal() {
+void ScoreManager::SettleRun() {
     State& state = GetState();
+    if (std::exchange(state._isRunSettled, true)) {
+        return;
+    }
     const float score = state._currentRun._pScoreWithMultipliers();
     if (score > static_cast<float>(state._bestScore)) {
         state._bestScore = SaturatedScore(score);
         Store::SetInt(PLAYERPREF_BEST_SCORE, state._bestScore);
     }
     EarnXp(GetCurrentRunXP());
+}
+
+void ScoreManager::TransferRunToTotal() {
+    SettleRun();
+    State& state = GetState();
     state._total.AddScoreObject(state._currentRun);
     state._currentRun.Reset();
+    state._isRunSettled = false;
 }
 
 int ScoreManager::GetCurrentRunXP() {

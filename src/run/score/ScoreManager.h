@@ -33,7 +33,10 @@ public:
     static void AddDestructableToRun(const Destructable& destructable);
     static void CalculateAndCreditBonusCoins();
 
-    /// Turns the run into best score, experience and totals, and zeroes it.
+    /// Makes the run's best score and experience the player's and saves them, once for each run. The run itself stays
+    /// as it is, for the results to show it, until the transfer.
+    static void SettleRun();
+    /// Turns the run into best score, experience and totals, and zeroes it. A settled run is not paid again.
     static void TransferRunToTotal();
     /// What the run would earn if it ended now.
     static int GetCurrentRunXP();

@@ -43,6 +43,8 @@ private:
     void OnAppPause(bool isPaused) override;
     Routine Sync(Callback<> onComplete);
     Routine ReadServerDate();
+    /// Whether a server date that is this far ahead of the device clock may be used.
+    bool IsBelievable(TimeSpan aheadOfDevice);
 
     static inline Ref<InternetTime> _instance;
     static inline std::string _serverAddress;
@@ -57,6 +59,8 @@ private:
     /// The device time at which `_cachedServerTime` was valid.
     DateTime _cachedDeviceTime;
     DateTime _cachedServerTime;
+    /// How far ahead of the device clock the last server date was, when that was too far to believe at once.
+    std::optional<TimeSpan> _unconfirmedLead;
     bool _wasPaused = false;
 };
 

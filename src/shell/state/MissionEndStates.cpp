@@ -27,6 +27,8 @@ void DoMissionOverSteps() {
         sound->FadeMusicOut(MUSIC_FADE_SECONDS);
     }
     ScoreManager::CalculateAndCreditBonusCoins();
+    // From here the run's outcome must outlive the process, however the player leaves its results.
+    ScoreManager::SettleRun();
     VisualSettings::SetMenuMode();
     if (const Ref<Screen_TrophyRoad> road = Screen_TrophyRoad::_pInstance()) {
         road->OnResultScreenShown();
@@ -59,6 +61,10 @@ void MissionEndStates::EnterSuccess() {
     if (const Ref<ProjectAnalyticsFacade> analytics = ProjectAnalyticsFacade::_pInstance()) {
         analytics->OnRunMissionCompleted();
     }
+    if (const Ref<MetaMission> mission = MetaMissionManager::_pActiveMission()) {
+        mission->SaveCompletion();
+    }
+    MetaMissionManager::SaveActiveMissions();
     ShowWithPose(Screen_ResultsSuccess::_pInstance(), &PoseWorld::ActivateResultsSuccessScreen);
 }
 

@@ -25,6 +25,20 @@ TEST(DateTime, ReadsOnlyRealDates) {
     EXPECT_FALSE(DateTime::ParseHttp("soon"));
 }
 
+TEST(DateTime, ReadsOneFormOfWebDateExactly) {
+    EXPECT_EQ(DateTime::ParseHttpExactly("Sun, 06 Nov 1994 08:49:37 GMT"), DateTime(1994, 11, 6, 8, 49, 37));
+    EXPECT_EQ(DateTime::ParseHttpExactly("Sat, 15 Jun 2030 00:00:00 GMT"), DateTime(2030, 6, 15));
+    for (const char* other :
+         {"Sunday, 06-Nov-94 08:49:37 GMT", "Sun Nov  6 08:49:37 1994", "Mon, 06 Nov 1994 08:49:37 GMT",
+          "Sun, 6 Nov 1994 08:49:37 GMT", "Sun, 06 nov 1994 08:49:37 GMT", "Sun, 06 Nov 1994 08:49:37 UTC",
+          "Sun, 06 Nov 1994 08:49:37 GMT ", "Thu, 31 Nov 1994 08:49:37 GMT", "Sun, 06 Nov 1994 24:49:37 GMT",
+          "Sun, 06 Nov 1994 08:4x:37 GMT", "Sun, 06 Nov 1994 08:49:37 GM", ""}) {
+        EXPECT_FALSE(DateTime::ParseHttpExactly(other)) << other;
+    }
+    // The cache of downloads still takes the older forms.
+    EXPECT_EQ(DateTime::ParseHttp("Sunday, 06-Nov-94 08:49:37 GMT"), DateTime(1994, 11, 6, 8, 49, 37));
+}
+
 TEST(Clock, FollowsDaylightSaving) {
     setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
     tzset();

@@ -98,6 +98,33 @@ TEST(WebRequest, AnEndlessAnswerShowsProgressAndCanBeCutOff) {
     EXPECT_TRUE(Complete(limited)->IsNetworkError());
 }
 
+TEST(WebRequest, AskedForHeadersOnlyIsDoneOnceTheFinalOnesHaveCome) {
+    const LoopbackServer server([](httplib::Server& routes) {
+        AddRoutes(routes);
+        routes.Get("/endless-late", [](const Request&, Response& response) {
+            response.set_header("Date", "Tue, 03 Mar 2020 10:00:00 GMT");
+            response.set_chunked_content_provider("text/plain", [](std::size_t, httplib::DataSink& sink) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                return sink.write("more", 4);
+            });
+        });
+    });
+    const std::pair<std::string, int> cases[] = {
+        {"/endless-late", 200}, {"/to?url=/status/206", 206}, {"/status/404", 404}};
+    for (const auto& [path, code] : cases) {
+        const auto request = WebRequest::Get(server.Url(path), eReceiver::HEADERS);
+        request->SetTimeout(5);
+        const auto start = std::chrono::steady_clock::now();
+        Complete(request);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << path;
+        EXPECT_EQ(request->ResponseCode(), code) << path;
+        EXPECT_EQ(request->IsHttpError(), code >= 400) << path;
+        EXPECT_FALSE(request->IsNetworkError()) << path << ": " << request->Error();
+        EXPECT_EQ(request->Bytes(), "") << path;
+        EXPECT_TRUE(request->ResponseHeader(code == 200 ? "Date" : "Cache-Control")) << path;
+    }
+}
+
 TEST(WebRequest, ReadsLocalFilesIntoItsReceivers) {
     HideGameContent();
     AddContent("streaming/my 100%.bundle", R"({"scenes": {"Extra": {"objects": []}}})");

@@ -1,4 +1,5 @@
 #include "engine/canvas/Button.h"
+#include "frontend/trophy_road/Screen_TrophyRoad.h"
 #include "inrun_ui/HudTestKit.h"
 #include "inrun_ui/results/Screen_ResultsFail.h"
 #include "inrun_ui/results/Screen_ResultsSuccess.h"
@@ -73,6 +74,44 @@ TEST(Screen_ResultsSuccess, ASecondPressUnderTheRankUpClaimsNothing) {
     screen.TrophyRoad_OnClick();
     EXPECT_EQ(MetaMissionManager::CountCompletedNarativeMissions(), 3);
     EXPECT_TRUE(IsGameState(eGameState::KYREL_UPGRADE));
+}
+
+TEST(ResultsScreens, SaveTheRunAsTheyShowItAndPayItOnce) {
+    BootToHeadquarters();
+    for (const eGameState end : {eGameState::MISSION_SUCCESS, eGameState::MISSION_FAILED}) {
+        SCOPED_TRACE(EnumName(end));
+        Score& run = ScoreManager::_pCurrentRun();
+        run.AddToBaseScore(end == eGameState::MISSION_SUCCESS ? 2000 : 3000);
+        const int xp = ScoreManager::_pPlayerXp();
+        const Ref<MetaMission> mission = MetaMissionManager::_pActiveMission();
+        mission->SetState(MetaMission::eState::OBJECTIVE_COMPLETE);
+        LogCapture log;
+        GameStateController::SetGameState(end);
+        RunSeconds(1);
+        log.TookError("Invalid failedType"); // Nobody has died.
+
+        const int paid = ScoreManager::_pPlayerXp();
+        EXPECT_GT(paid, xp);
+        EXPECT_EQ(Store::GetInt("SMPX"), paid);
+        EXPECT_EQ(Store::GetInt("ScoreManager-BestScore"), Math::TruncateToInt(run._pScoreWithMultipliers()));
+        // Only a success keeps a reached objective, which the headquarters then offers to claim.
+        const bool isKept = Store::GetString(mission->_pPrefsSaveString()).starts_with(R"({"State":3,)");
+        EXPECT_EQ(isKept, end == eGameState::MISSION_SUCCESS);
+        EXPECT_TRUE(mission->_pIsObjectiveComplete()) << "the results claim it";
+        EXPECT_GT(run._pScoreWithMultipliers(), 0) << "the results show it";
+
+        if (end == eGameState::MISSION_SUCCESS) {
+            Screen_ResultsSuccess::_pInstance()->TrophyRoad_OnClick();
+        } else {
+            Screen_ResultsFail::_pInstance()->NextBtn_OnClick();
+        }
+        ASSERT_TRUE(RunUntil([] { return Screen_TrophyRoad::_pInstance()->_pIsShowing(); }));
+        EXPECT_EQ(ScoreManager::_pPlayerXp(), paid);
+        EXPECT_EQ(run._pScoreWithMultipliers(), 0);
+        EXPECT_LT(Screen_TrophyRoad::_pInstance()->_pXPScore(), static_cast<float>(paid)) << "the road ticks up";
+        GameStateController::SetGameState(eGameState::HQ);
+        RunSeconds(1);
+    }
 }
 
 } // namespace

@@ -1,5 +1,8 @@
+#include "engine/audio/AudioSource.h"
+#include "meta/missions/MetaMissionManager.h"
 #include "run/ArenaTestKit.h"
 #include "run/world/scenery/LevelDynamicObject.h"
+#include "shell/sound/SoundFacade.h"
 
 namespace {
 
@@ -60,4 +63,55 @@ TEST_F(MovingSceneryTest, APlacedCarBouncesOnceForHerAndRattlesAfreshForEverySho
     _car->OnContactTrigger(*_contact);
     RunFrames(3);
     EXPECT_FALSE(IsAtRest(*_springs));
+}
+
+namespace {
+
+bool IsCarEngineSounding() {
+    const Ref<AudioSource> engine = SoundFacade::_pInstance()->GetPlayingAudioSourceByClipName("CAR_MOVING_1");
+    return engine && engine->IsPlaying();
+}
+
+} // namespace
+
+TEST_F(MovingSceneryTest, AMovingCarsEngineSoundsOnlyWhileSheRunsAndStaysSilentOverTheResults) {
+    const Ref<LevelDynamicObject> taxi =
+        PlaceInArena(Use("Kit/Vehicles/LeavingTaxi"), {31, -Player::RADIUS, 6})->GetComponent<LevelDynamicObject>();
+    taxi->Initialise();
+
+    // Set off in the last step before a pause: the pause does not start the engine, the return to the run does.
+    taxi->OnActivationTrigger();
+    GameStateController::SetGameState(eGameState::PLAYING_PAUSED);
+    RunFrames(5);
+    EXPECT_FALSE(IsCarEngineSounding());
+    GameStateController::SetGameState(eGameState::PLAYING);
+    RunFrames(2);
+    EXPECT_TRUE(IsCarEngineSounding());
+
+    // A pause fades the engine with the other game sounds but leaves it running.
+    GameStateController::SetGameState(eGameState::PLAYING_PAUSED);
+    RunFrames(5);
+    EXPECT_TRUE(IsCarEngineSounding());
+    GameStateController::SetGameState(eGameState::PLAYING);
+    RunSeconds(1);
+    ASSERT_TRUE(IsCarEngineSounding());
+
+    // The end of the mission silences every loop, and the still moving car must not start its engine again.
+    MetaMissionManager::_pActiveMission()->SetState(MetaMission::eState::OBJECTIVE_COMPLETE);
+    GameStateController::SetGameState(eGameState::MISSION_SUCCESS);
+    EXPECT_FALSE(RunUntil(IsCarEngineSounding, 8));
+}
+
+TEST_F(MovingSceneryTest, APoliceCarsSirenStaysSilentOverTheResults) {
+    PlaceInArena(Use("Kit/Vehicles/PoliceCar"), {12, -Player::RADIUS, 6});
+    const auto isSirenSounding = [] {
+        const Ref<AudioSource> siren = SoundFacade::_pInstance()->GetPlayingAudioSourceByClipName("POPO_SIREN_1");
+        return siren && siren->IsPlaying();
+    };
+    ASSERT_TRUE(RunUntil(isSirenSounding, 1));
+
+    // The end of the mission silences every loop, and the car beside her must not start its siren again.
+    MetaMissionManager::_pActiveMission()->SetState(MetaMission::eState::OBJECTIVE_COMPLETE);
+    GameStateController::SetGameState(eGameState::MISSION_SUCCESS);
+    EXPECT_FALSE(RunUntil(isSirenSounding, 8));
 }

@@ -217,7 +217,10 @@ void LevelDynamicObject::UpdateEngineSound() {
         const float power = Math::Clamp01(RemainingPath() / _engineSoundDiePathLength);
         engine->SetVolume(Math::Lerp(IDLE_VOLUME, 1, power));
         engine->pitch = Math::Lerp(IDLE_PITCH, 1, power) * _engineSoundPitch;
-    } else if (_engineSound == eSound::CAR_ENGINE || _engineSound == eSound::TRUCK_ENGINE) {
+    } else if (GameStateController::IsPlaying() &&
+               (_engineSound == eSound::CAR_ENGINE || _engineSound == eSound::TRUCK_ENGINE)) {
+        // Only play starts it. The end of a mission stops every loop, and a car still on its way must not start its
+        // engine again over the results; one that is silenced during a pause comes back when play resumes.
         const char* group = _engineSound == eSound::CAR_ENGINE ? GlobalDefines::SOUNDGROUP_CAR_MOVING
                                                                : GlobalDefines::SOUNDGROUP_TRUCK_MOVING;
         _engineSoundSource.Start(group, *_moveTransform);

@@ -2,6 +2,7 @@
 
 #include "foundation/GlobalDefines.h"
 #include "run/heroine/Player.h"
+#include "shell/state/GameStateController.h"
 
 namespace {
 
@@ -32,7 +33,11 @@ void PoliceCarFX::OnDisable() {
 void PoliceCarFX::UpdateSiren() {
     const float distance = std::abs(GetTransform().Position().x - Player::_pInstance()->_pPosition3D().x);
     if (distance < SIREN_AUDIO_RANGE) {
-        _audioSource.Start(GlobalDefines::SOUNDGROUP_POPO_SIREN, GetTransform());
+        // Only play starts it: the end of a mission stops every loop, and a car beside her must not start its siren
+        // again over the results.
+        if (GameStateController::IsPlaying()) {
+            _audioSource.Start(GlobalDefines::SOUNDGROUP_POPO_SIREN, GetTransform());
+        }
     } else if (distance > SIREN_AUDIO_RANGE) {
         _audioSource.Stop();
     }

@@ -1,5 +1,6 @@
 #include "engine/audio/AudioClip.h"
 
+#include "engine/audio/OggVorbisHeader.h"
 #include "engine/core/Log.h"
 #include "engine/reflect/Describe.h"
 
@@ -46,25 +47,30 @@ ENGINE_DESCRIBE(AudioClip, type) {
 }
 
 std::unique_ptr<AudioClip> AudioClip::FromFile(const std::filesystem::path& file) {
-    const SoundFile sound(file);
-    const SF_INFO& info = sound.info;
     const auto fail = [&](std::string_view problem) {
         throw ContentError(fmt::format("{}: {}", file.string(), problem));
     };
-    if (!sound.handle) {
-        fail(sf_strerror(nullptr));
+    std::optional<OggVorbisHeader> header = OggVorbisHeader::Read(file);
+    if (!header) {
+        // The decoder names what is wrong with a file whose pages do not hold together.
+        const SoundFile sound(file);
+        if (!sound.handle) {
+            fail(sf_strerror(nullptr));
+        }
+        header = OggVorbisHeader{
+            .channels = sound.info.channels, .sampleRate = sound.info.samplerate, .frames = sound.info.frames};
     }
-    if (info.channels > 2) {
+    if (header->channels > 2) {
         fail("a sound must be mono or stereo");
     }
-    if (info.frames <= 0 || info.frames > LONGEST_SECONDS * info.samplerate) {
+    if (header->frames <= 0 || header->frames > LONGEST_SECONDS * header->sampleRate) {
         fail("the sound is empty or cut short");
     }
     auto clip = std::make_unique<AudioClip>();
     clip->_file = file;
-    clip->_length = static_cast<float>(info.frames) / static_cast<float>(info.samplerate);
-    clip->_channels = info.channels;
-    clip->_sampleRate = info.samplerate;
+    clip->_length = static_cast<float>(header->frames) / static_cast<float>(header->sampleRate);
+    clip->_channels = header->channels;
+    clip->_sampleRate = header->sampleRate;
     return clip;
 }
 

@@ -72,6 +72,17 @@ Vector2Int Bitmap::EncodedSize(std::string_view bytes) {
     return size;
 }
 
+std::optional<Vector2Int> Bitmap::PngSize(std::string_view head) {
+    constexpr std::string_view SIGNATURE = "\x89PNG\r\n\x1a\n";
+    Vector2Int size;
+    const auto* data = reinterpret_cast<const stbi_uc*>(head.data());
+    if (!head.starts_with(SIGNATURE) ||
+        stbi_info_from_memory(data, static_cast<int>(head.size()), &size.x, &size.y, nullptr) == 0) {
+        return std::nullopt;
+    }
+    return size;
+}
+
 Bitmap Bitmap::DrawSvg(std::string_view text, Vector2Int size) {
     return FromLoaded(IMG_LoadSizedSVG_RW(OpenStream(text).get(), size.x, size.y));
 }

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 
 struct SDL_Surface;
@@ -21,6 +22,10 @@ struct Bitmap {
     static Bitmap Decode(std::string_view bytes);
     /// Reads only the head of a PNG or JPG. Throws `ContentError`.
     static Vector2Int EncodedSize(std::string_view bytes);
+    /// How many bytes of a PNG hold its size: the signature and the first chunk.
+    static constexpr std::size_t PNG_HEAD_SIZE = 33;
+    /// The size in the first `PNG_HEAD_SIZE` bytes of a PNG; empty when they do not begin one that says it.
+    static std::optional<Vector2Int> PngSize(std::string_view head);
     /// Draws an SVG text as large as fits into `size`. Throws `ContentError`.
     static Bitmap DrawSvg(std::string_view text, Vector2Int size);
 

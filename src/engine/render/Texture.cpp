@@ -78,6 +78,17 @@ Texture::~Texture() {
 }
 
 std::unique_ptr<Texture> Texture::FromFile(const std::filesystem::path& file) {
+    // A PNG says its size in its first chunk, so the start-up need not read the whole of each one; the rest waits for
+    // the upload. A head that does not say it leaves the whole file to tell what is wrong.
+    if (file.extension() == ".png") {
+        if (const std::optional<Vector2Int> size =
+                Bitmap::PngSize(ContentFolder::ReadStart(file, Bitmap::PNG_HEAD_SIZE))) {
+            auto texture = std::make_unique<Texture>();
+            texture->_size = *size;
+            texture->_file = file;
+            return texture;
+        }
+    }
     std::string bytes = ContentFolder::ReadBytes(file);
     if (file.extension() == ".svg") {
         return FromSvg(std::move(bytes));

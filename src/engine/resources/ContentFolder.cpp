@@ -7,9 +7,9 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <limits>
 #include <map>
 #include <set>
-#include <sstream>
 
 namespace engine {
 namespace {
@@ -75,13 +75,23 @@ std::vector<std::string> ContentFolder::List(std::string_view kind, std::string_
 }
 
 std::string ContentFolder::ReadBytes(const fs::path& file) {
-    std::ifstream stream(file, std::ios::binary);
+    return ReadStart(file, std::numeric_limits<std::size_t>::max());
+}
+
+std::string ContentFolder::ReadStart(const fs::path& file, std::size_t count) {
+    std::ifstream stream(file, std::ios::binary | std::ios::ate);
     if (!stream) {
         throw ContentError(fmt::format("{}: cannot be read", file.string()));
     }
-    std::ostringstream bytes;
-    bytes << stream.rdbuf();
-    return std::move(bytes).str();
+    // Read into a string of the right size at once: copying the stream into a growing one was a noticeable part of
+    // the start-up, which reads hundreds of files.
+    const std::streamoff size = std::max<std::streamoff>(stream.tellg(), 0);
+    std::string bytes(static_cast<std::size_t>(std::min<std::uintmax_t>(static_cast<std::uintmax_t>(size), count)),
+                      '\0');
+    stream.seekg(0);
+    stream.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(stream.gcount(), 0)));
+    return bytes;
 }
 
 const Json& ContentFolder::ReadJson(const fs::path& file) {

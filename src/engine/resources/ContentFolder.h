@@ -27,6 +27,8 @@ public:
 
     /// These throw `ContentError`.
     static std::string ReadBytes(const std::filesystem::path& file);
+    /// The first `count` bytes, or all of a shorter file.
+    static std::string ReadStart(const std::filesystem::path& file, std::size_t count);
     /// Parsed once and kept. Comments are allowed.
     static const Json& ReadJson(const std::filesystem::path& file);
 };

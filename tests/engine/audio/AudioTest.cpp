@@ -3,23 +3,25 @@
 #include "engine/app/Application.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/OggVorbisHeader.h"
 #include "engine/resources/ContentFolder.h"
 #include "support/TestKit.h"
 
 #include <sndfile.h>
 
+#include <fstream>
 #include <thread>
 
 namespace {
 
-/// Half a second of a tone, as Ogg Vorbis.
-std::string ToneBytes() {
+/// A tone, half a second long unless said otherwise, as Ogg Vorbis.
+std::string ToneBytes(int halfSeconds = 1) {
     const std::filesystem::path file = TestFolder() / "tone.ogg";
     SF_INFO info{};
     info.samplerate = Audio::LOOPBACK_RATE;
     info.channels = 1;
     info.format = SF_FORMAT_OGG | SF_FORMAT_VORBIS;
-    std::vector<float> samples(Audio::LOOPBACK_RATE / 2);
+    std::vector<float> samples(static_cast<std::size_t>(Audio::LOOPBACK_RATE / 2 * halfSeconds));
     for (std::size_t i = 0; i < samples.size(); ++i) {
         samples[i] = 0.5f * std::sin(2 * Math::PI * 440 * static_cast<float>(i) / Audio::LOOPBACK_RATE);
     }
@@ -132,6 +134,48 @@ TEST(Audio, AMalformedSoundIsAnErrorThatNamesItsFile) {
         AddContent(fmt::format("sounds/Test/Bad{}.ogg", i), faults[i]);
         EXPECT_FALSE(Resources::Load<AudioClip>(fmt::format("Test/Bad{}", i))) << i;
         EXPECT_TRUE(log.TookError(fmt::format("Bad{}.ogg", i))) << i;
+    }
+}
+
+TEST(Audio, ASoundsPagesGiveTheDecodersLengthAndFormat) {
+    std::vector<std::filesystem::path> files{TestFolder() / "tone.ogg"};
+    ToneBytes();
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(ContentFolder::Root() / "sounds")) {
+        if (entry.path().extension() == ".ogg") {
+            files.push_back(entry.path());
+        }
+    }
+    ASSERT_GT(files.size(), 100u);
+    for (const std::filesystem::path& file : files) {
+        SF_INFO info{};
+        SNDFILE* sound = sf_open(file.c_str(), SFM_READ, &info);
+        ASSERT_TRUE(sound) << file;
+        sf_close(sound);
+        const std::optional<OggVorbisHeader> header = OggVorbisHeader::Read(file);
+        ASSERT_TRUE(header) << file;
+        EXPECT_EQ(header->channels, info.channels) << file;
+        EXPECT_EQ(header->sampleRate, info.samplerate) << file;
+        EXPECT_EQ(header->frames, info.frames) << file;
+    }
+}
+
+TEST(Audio, ASoundWhosePagesDoNotHoldTogetherIsLeftToTheDecoder) {
+    // Long enough to take several pages of sound.
+    const std::string tone = ToneBytes(20);
+    std::string wrongChecksum = tone;
+    wrongChecksum[30] ^= 1;
+    const std::vector<std::string> faults{"",
+                                          "no sound",
+                                          tone.substr(0, 40),
+                                          tone.substr(0, tone.size() / 2),
+                                          tone.substr(0, tone.size() - 10),
+                                          tone + "?",
+                                          wrongChecksum,
+                                          tone.substr(0, tone.rfind("OggS"))};
+    for (std::size_t i = 0; i < faults.size(); ++i) {
+        const std::filesystem::path file = TestFolder() / fmt::format("bad{}.ogg", i);
+        std::ofstream(file, std::ios::binary) << faults[i];
+        EXPECT_FALSE(OggVorbisHeader::Read(file)) << i;
     }
 }
 

@@ -23,6 +23,18 @@ TEST(Texture, PixelsSurviveAPngFile) {
     EXPECT_FALSE(Texture::FromEncoded("no picture"));
 }
 
+TEST(Texture, EveryPictureGivesTheSizeOfItsWholeFile) {
+    std::size_t pngs = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(ContentFolder::Root() / "pictures")) {
+        const std::filesystem::path& file = entry.path();
+        if (file.extension() == ".png" || file.extension() == ".jpg") {
+            pngs += file.extension() == ".png" ? 1 : 0;
+            EXPECT_EQ(Texture::FromFile(file)->Size(), Bitmap::EncodedSize(ContentFolder::ReadBytes(file))) << file;
+        }
+    }
+    EXPECT_GT(pngs, 50u);
+}
+
 TEST(Texture, DamagedFilesAreNamed) {
     const std::map<std::string, std::string> files{{"Empty.png", ""},
                                                    {"Cut.png", "\x89PNG\r\n\x1a\n"},

@@ -1,5 +1,6 @@
 #include "support/TestKit.h"
 
+#include "engine/resources/ContentFolder.h"
 #include "engine/resources/SceneBundle.h"
 #include "engine/resources/Scenes.h"
 #include "engine/scene/Binding.h"
@@ -63,6 +64,21 @@ void AddKennel() {
         {"name": "Rex", "components": {"Dog": {"food": 2, "toy": "@Ball", "leads": [{"to": "/Post"}],
                                                "onBark": "../Rex/Dog.Feed(10)"}}},
         {"name": "Post", "active": false}]})json");
+}
+
+TEST(ContentFiles, AreReadWholeOrByTheirStart) {
+    std::string bytes(70000, 'a');
+    bytes[3] = '\0';
+    bytes.back() = 'z';
+    AddContent("data/Bytes.bin", bytes);
+    const std::filesystem::path file = *ContentFolder::Find("data", "Bytes", {".bin"});
+
+    EXPECT_EQ(ContentFolder::ReadBytes(file), bytes);
+    EXPECT_EQ(ContentFolder::ReadStart(file, 5), bytes.substr(0, 5));
+    EXPECT_EQ(ContentFolder::ReadStart(file, 80000), bytes);
+    AddContent("data/Empty.bin", "");
+    EXPECT_EQ(ContentFolder::ReadBytes(*ContentFolder::Find("data", "Empty", {".bin"})), "");
+    EXPECT_THROW(ContentFolder::ReadBytes(TestFolder() / "absent.bin"), ContentError);
 }
 
 TEST(Enums, HaveTheirNamesAndValues) {

@@ -67,9 +67,13 @@ TEST_F(MovingSceneryTest, APlacedCarBouncesOnceForHerAndRattlesAfreshForEverySho
 
 namespace {
 
+bool IsClipSounding(std::string_view clip) {
+    const Ref<AudioSource> source = SoundFacade::_pInstance()->GetPlayingAudioSourceByClipName(clip);
+    return source && source->IsPlaying();
+}
+
 bool IsCarEngineSounding() {
-    const Ref<AudioSource> engine = SoundFacade::_pInstance()->GetPlayingAudioSourceByClipName("CAR_MOVING_1");
-    return engine && engine->IsPlaying();
+    return IsClipSounding("CAR_MOVING_1");
 }
 
 } // namespace
@@ -104,10 +108,7 @@ TEST_F(MovingSceneryTest, AMovingCarsEngineSoundsOnlyWhileSheRunsAndStaysSilentO
 
 TEST_F(MovingSceneryTest, APoliceCarsSirenStaysSilentOverTheResults) {
     PlaceInArena(Use("Kit/Vehicles/PoliceCar"), {12, -Player::RADIUS, 6});
-    const auto isSirenSounding = [] {
-        const Ref<AudioSource> siren = SoundFacade::_pInstance()->GetPlayingAudioSourceByClipName("POPO_SIREN_1");
-        return siren && siren->IsPlaying();
-    };
+    const auto isSirenSounding = [] { return IsClipSounding("POPO_SIREN_1"); };
     ASSERT_TRUE(RunUntil(isSirenSounding, 1));
 
     // The end of the mission silences every loop, and the car beside her must not start its siren again.

@@ -3,15 +3,23 @@
 #include "shell/startup/InitialisationObject.h"
 #include "ui/screens/ScreenBase.h"
 
-/// One screen to load. Content may give just the template's reference.
+/// One screen to load. Content may give just the template's reference, as "@Screens/Screen_Shop".
+///
+/// Only the path is kept: the template is read when its screen is made. Reading every screen's template with the boot
+/// scene held the first screen back by about a quarter of the start-up.
 struct ScreenLoaderInfo {
     ENGINE_STRUCT(ScreenLoaderInfo)
 
-    Ref<ScreenBase> screenBase;
+    /// Null, with an error line, when the template has no screen on its root.
+    Ref<ScreenBase> LoadTemplate() const;
+
+    /// The template's path, without the "@".
+    std::string screenTemplate;
     bool immediatelyShowOnLoad = false;
 };
 
-/// The start-up job that creates the screens from their templates, one a frame.
+/// The start-up job that creates the screens from their templates, one a frame. The boot scene has one for the
+/// screens of the first launch, which come first, and one for all the others.
 class ScreenLoader : public InitialisationObject {
     ENGINE_TYPE(ScreenLoader, InitialisationObject)
 
@@ -28,6 +36,8 @@ private:
     bool dontDestroyOnLoad = true;
     std::vector<ScreenLoaderInfo> screensToLoad;
 
+    /// The name of the first screen made that is to be shown when all are made.
+    std::string _firstFlaggedScreen;
     std::size_t _currentScreenLoad = 0;
     std::size_t _numScreensToLoad = 0;
     bool _isLoading = false;

@@ -1,6 +1,8 @@
 #include "ui/screens/ScreenLoader.h"
 #include "ui/ScreenKit.h"
 
+#include "engine/app/Application.h"
+
 namespace {
 
 /// Two kinds of screen, since the facade keeps one screen of a kind.
@@ -68,14 +70,21 @@ TEST_F(ScreenLoaderTest, RefusesWhereItIsWrittenAReferenceToNoTemplate) {
     }
 }
 
-TEST_F(ScreenLoaderTest, GoesOnPastATemplateWithoutAScreen) {
+TEST_F(ScreenLoaderTest, EndsTheGameOverATemplateWithoutAScreenOrThatCannotBeRead) {
     AddContent("templates/Test/Plain.json", R"({"name": "Plain"})");
-    const auto loader = MakeComponent<ScreenLoader>(R"({"dontDestroyOnLoad": false,
-        "screensToLoad": ["@Test/Plain", "@Test/Late"]})");
-    LogCapture log;
-    ASSERT_TRUE(RunUntil([&] { return loader->_pIsFinished(); }, 0.2));
-    EXPECT_TRUE(log.TookError("The template Test/Plain has no screen"));
-    EXPECT_TRUE(facade.FindScreen("Late"));
+    AddContent("templates/Test/Cut.json", R"({"use": "UI/Screen", "compo)");
+    for (const auto& [path, why] :
+         {std::pair{"Test/Plain", "has no screen"}, std::pair{"Test/Cut", "cannot be read"}}) {
+        const ScreenLoaderInfo info{.screenBase = path};
+        LogCapture log;
+        EXPECT_FALSE(info.LoadTemplate());
+        const std::string problem = fmt::format("The game cannot start, for the screen template {} {}", path, why);
+        EXPECT_TRUE(log.TookError(problem)) << path;
+        // The file's own fault is told by the loading.
+        log.TookError(fmt::format("{}.json", path));
+        EXPECT_EQ(Application::QuitProblem(), problem);
+        EXPECT_TRUE(Application::IsQuitRequested());
+    }
 }
 
 } // namespace

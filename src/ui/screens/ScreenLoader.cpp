@@ -2,6 +2,8 @@
 
 #include "ui/screens/ScreenFacade.h"
 
+#include "engine/app/Application.h"
+
 namespace {
 
 constexpr std::string_view TEMPLATE_MARK = "@";
@@ -24,25 +26,27 @@ ENGINE_DESCRIBE(ScreenLoaderInfo, type) {
         .ReadWith([](void* value, const Reader& source) {
             auto& info = *static_cast<ScreenLoaderInfo*>(value);
             if (!source.IsObject()) {
-                info.screenTemplate = TemplatePathIn(source);
+                info.screenBase = TemplatePathIn(source);
                 return;
             }
             StaticType().ReadFields(value, source, "screenBase");
             if (const std::optional<Reader> reference = source.Member("screenBase")) {
-                info.screenTemplate = TemplatePathIn(*reference);
+                info.screenBase = TemplatePathIn(*reference);
             }
         });
 }
 
 Ref<ScreenBase> ScreenLoaderInfo::LoadTemplate() const {
-    if (screenTemplate.empty()) {
+    if (screenBase.empty()) {
         return nullptr;
     }
-    const Ref<SceneObject> root = Resources::LoadTemplate(screenTemplate);
+    // A file that cannot be read has been reported by the loading; the reason to end names the template.
+    const Ref<SceneObject> root = Resources::LoadTemplate(screenBase);
     const Ref<ScreenBase> screen = root ? root->GetComponent<ScreenBase>() : nullptr;
-    // A faulty file has been reported by the loading.
-    if (root && !screen) {
-        Log::Error("[ScreenLoader] The template {} has no screen", screenTemplate);
+    if (!screen) {
+        const char* why = root ? "has no screen" : "cannot be read";
+        Application::QuitForProblem(
+            fmt::format("The game cannot start, for the screen template {} {}", screenBase, why));
     }
     return screen;
 }
@@ -71,7 +75,7 @@ void ScreenLoader::startInitialising() {
 }
 
 void ScreenLoader::LoadScreens() {
-    _firstFlaggedScreen.clear();
+    _flaggedScreens.clear();
     _currentScreenLoad = 0;
     _numScreensToLoad = screensToLoad.size();
     _isLoading = true;
@@ -89,8 +93,8 @@ void ScreenLoader::OnFrame() {
         const ScreenLoaderInfo& info = screensToLoad[_currentScreenLoad++];
         if (const Ref<ScreenBase> screenTemplate = info.LoadTemplate()) {
             facade.LoadScreenTemplate(*screenTemplate);
-            if (info.immediatelyShowOnLoad && _firstFlaggedScreen.empty()) {
-                _firstFlaggedScreen = screenTemplate->Name();
+            if (info.immediatelyShowOnLoad) {
+                _flaggedScreens.push_back(screenTemplate->Name());
             }
         }
         return;
@@ -102,11 +106,11 @@ void ScreenLoader::OnFrame() {
 }
 
 void ScreenLoader::ShowFirstFlaggedScreen() const {
-    if (_firstFlaggedScreen.empty()) {
-        return;
-    }
     ScreenFacade& facade = *Facades<ScreenFacade>::Instance();
-    if (const Ref<ScreenBase> screen = facade.FindScreen(_firstFlaggedScreen)) {
-        facade.ShowScreen(screen.Get(), false, true);
+    for (const std::string& name : _flaggedScreens) {
+        if (const Ref<ScreenBase> screen = facade.FindScreen(name)) {
+            facade.ShowScreen(screen.Get(), false, true);
+            return;
+        }
     }
 }

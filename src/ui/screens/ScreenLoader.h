@@ -5,16 +5,18 @@
 
 /// One screen to load. Content may give just the template's reference, as "@Screens/Screen_Shop".
 ///
-/// Only the path is kept: the template is read when its screen is made. Reading every screen's template with the boot
-/// scene held the first screen back by about a quarter of the start-up.
+/// Only the template's path is kept: the template is read when its screen is made. Reading every screen's template
+/// with the boot scene held the first screen back by about a quarter of the start-up.
 struct ScreenLoaderInfo {
     ENGINE_STRUCT(ScreenLoaderInfo)
 
-    /// Null, with an error line, when the template has no screen on its root.
+    /// Null when there is no template. A template that cannot be read, or has no screen on its root, ends the game
+    /// as it starts, as it did when every template was read with the boot scene: a screen missing from the game could
+    /// leave the player with no way on.
     Ref<ScreenBase> LoadTemplate() const;
 
-    /// The template's path, without the "@".
-    std::string screenTemplate;
+    /// The screen's object template, by its path without the "@".
+    std::string screenBase;
     bool immediatelyShowOnLoad = false;
 };
 
@@ -36,8 +38,9 @@ private:
     bool dontDestroyOnLoad = true;
     std::vector<ScreenLoaderInfo> screensToLoad;
 
-    /// The name of the first screen made that is to be shown when all are made.
-    std::string _firstFlaggedScreen;
+    /// The names of the screens made that are to be shown when all are made, in their order; the first that is still
+    /// there is shown.
+    std::vector<std::string> _flaggedScreens;
     std::size_t _currentScreenLoad = 0;
     std::size_t _numScreensToLoad = 0;
     bool _isLoading = false;

@@ -123,6 +123,15 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
     }
 }
 
+bool Resources::Exists(const Type& type, std::string_view path) {
+    const Type::AssetSource source = SourceOf(KindOf(type));
+    return ContentFolder::Find(source.folder, path, source.extensions).has_value();
+}
+
+bool Resources::IsLoaded(const Type& type, std::string_view path) {
+    return Lasting<Loaded>().byPath.contains(std::pair(&KindOf(type), std::string(path)));
+}
+
 std::vector<std::string> Resources::List(const Type& type, std::string_view folder) {
     const Type::AssetSource source = SourceOf(KindOf(type));
     return ContentFolder::List(source.folder, folder, source.extensions);

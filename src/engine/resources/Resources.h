@@ -40,6 +40,10 @@ public:
     static Ref<SceneObject> LoadTemplate(std::string_view path);
     /// A .json or .txt file in `content/texts/`.
     static std::optional<std::string> LoadText(std::string_view path);
+    /// Whether there is a file for that path, whether it has been loaded or not.
+    static bool Exists(const Type& type, std::string_view path);
+    /// Whether that path has been loaded, or has been tried and found faulty.
+    static bool IsLoaded(const Type& type, std::string_view path);
     /// The paths of all files that could hold that type (`SceneObject` for templates) in a folder and below it.
     static std::vector<std::string> List(const Type& type, std::string_view folder = {});
 

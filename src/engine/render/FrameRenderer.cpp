@@ -6,6 +6,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
+#include "engine/render/gl/ShaderProgram.h"
 #include "engine/render/pipeline/WorldPainter.h"
 
 #include <GLES3/gl3.h>
@@ -36,6 +37,15 @@ void DrawCamera(const Camera& camera, unsigned windowTarget) {
     for (const FrameRenderer::CameraPass pass : State().cameraPasses) {
         WorldPainter::BeginFlatPass(target, camera.PixelSize());
         pass(camera);
+    }
+}
+
+/// Draws what each camera could show into its target, which the next frame clears before it draws.
+void Rehearse(unsigned windowTarget) {
+    for (const Ref<Camera>& camera : Camera::Running()) {
+        const RenderTexture* texture = camera->TargetTexture();
+        const unsigned target = texture != nullptr ? texture->GetFramebuffer().Id() : windowTarget;
+        Lasting<WorldPainter>().Rehearse(*camera, target);
     }
 }
 
@@ -80,6 +90,10 @@ void FrameRenderer::PrepareScene() {
         texture->Bind(0, 1, Texture::eWrap::REPEAT);
     }
     glBindTexture(GL_TEXTURE_2D, 0);
+    // The first frame would otherwise build a shader variant for each kind of material, and a software driver its
+    // own code for each state that they are drawn in: a long stall as play begins. Now it is part of the load.
+    Rehearse(Window::Current()->FramebufferId());
+    glFinish();
 }
 
 void FrameRenderer::DrawFrame() {
@@ -87,6 +101,7 @@ void FrameRenderer::DrawFrame() {
         return;
     }
     State().statistics = {};
+    const int linkedBefore = ShaderProgram::LinkedCount();
     const unsigned target = Window::Current()->FramebufferId();
     WorldPainter::BeginFlatPass(target, Display::Size());
     WorldPainter::Clear(Colors::BLACK);
@@ -97,6 +112,7 @@ void FrameRenderer::DrawFrame() {
         WorldPainter::BeginFlatPass(target, Display::Size());
         pass();
     }
+    State().statistics.programsLinked = ShaderProgram::LinkedCount() - linkedBefore;
 }
 
 Bitmap FrameRenderer::ReadPixels() {

@@ -10,6 +10,8 @@ class Camera;
 struct RenderStatistics {
     int drawCalls = 0;
     int triangles = 0;
+    /// Shader programs that had to be built for it.
+    int programsLinked = 0;
 };
 
 /// Draws a frame: each camera's world followed by the camera passes, and then the overlay passes.
@@ -29,8 +31,8 @@ public:
     /// Draws into the open `Window`; does nothing without one.
     static void DrawFrame();
     /// For the frame loop, once a scene has replaced the others: the graphics card forgets the pictures of the scenes
-    /// before, and gets those that this one's renderers show, so that its first frames need not wait for them. Does
-    /// nothing without a `Window`.
+    /// before, and gets those that this one's renderers show, and every renderer is drawn once out of sight, so that
+    /// its first frames wait neither for pictures nor for shaders. Does nothing without a `Window`.
     static void PrepareScene();
     /// The frame just drawn. Read it before the window swaps.
     static Bitmap ReadPixels();

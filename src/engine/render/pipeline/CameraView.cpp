@@ -10,8 +10,8 @@
 
 namespace engine {
 
-CameraView::CameraView(const Camera& camera)
-    : _list(camera), _lighting(camera), _frustum(camera.GetFrustum()),
+CameraView::CameraView(const Camera& camera, eScope scope)
+    : _scope(scope), _list(camera), _lighting(camera), _frustum(camera.GetFrustum()),
       _eyePlane(Plane::Through(camera.GetTransform().Position(), camera.GetTransform().Forward())) {
     if (_lighting.ShadowStrength() > 0 && Quality::ShadowDistance() > 0) {
         _shadows.emplace(camera, _lighting.SunDirection(), _lighting.ShadowStrength());
@@ -28,9 +28,29 @@ CameraView::CameraView(const Camera& camera)
 void CameraView::AddRenderers() {
     const LayerMask layers = GetCamera().GetLayers();
     for (Renderer* renderer : Renderer::Running()) {
-        if (layers.Contains(renderer->Owner().Layer()) && Admit(renderer->WorldBounds(), renderer->CastsShadows())) {
+        if (!layers.Contains(renderer->Owner().Layer())) {
+            continue;
+        }
+        if (_scope == eScope::EVERYTHING) {
+            AddInEveryUse(*renderer);
+        } else if (Admit(renderer->WorldBounds(), renderer->CastsShadows())) {
             renderer->Submit(_list);
         }
+    }
+}
+
+void CameraView::AddInEveryUse(Renderer& renderer) {
+    DrawList::Usage usage;
+    usage.castsShadow = _shadows && renderer.CastsShadows();
+    usage.receivesShadow = _shadows.has_value();
+    _list.SetUsage(usage);
+    renderer.Submit(_list);
+    if (_shadows) {
+        // Beyond the shadows' reach; it casts no second shadow.
+        usage.castsShadow = false;
+        usage.receivesShadow = false;
+        _list.SetUsage(usage);
+        renderer.Submit(_list);
     }
 }
 

@@ -8,10 +8,20 @@
 
 namespace engine {
 
+class Renderer;
+
 /// All that one camera draws in this frame: what it sees and what casts shadows there, sorted, and in which light.
 class CameraView {
 public:
-    explicit CameraView(const Camera& camera);
+    /// What a view takes in of the camera's layers.
+    enum class eScope {
+        /// What is in sight or casts a shadow into it.
+        SEEN,
+        /// Every renderer, both with a shadow falling on it and without, for drawing each way once before play.
+        EVERYTHING
+    };
+
+    explicit CameraView(const Camera& camera, eScope scope = eScope::SEEN);
 
     const Camera& GetCamera() const { return _list.GetCamera(); }
     const DrawList& List() const { return _list; }
@@ -22,10 +32,14 @@ public:
 
 private:
     void AddRenderers();
+    /// Submits the renderer in each way in which it can be drawn: seen, casting a shadow, and with a shadow on it or
+    /// without.
+    void AddInEveryUse(Renderer& renderer);
     void AddRequestedMeshes();
     /// Tells the list how to use what lies in the box. False when it has no use.
     bool Admit(const Bounds& box, bool castsShadows);
 
+    eScope _scope;
     DrawList _list;
     Lighting _lighting;
     Frustum _frustum;

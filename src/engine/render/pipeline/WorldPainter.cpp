@@ -38,7 +38,15 @@ void WorldPainter::Clear(Color color) {
 }
 
 void WorldPainter::Paint(const Camera& camera, unsigned target) {
-    const CameraView view(camera);
+    Paint(CameraView(camera), target);
+}
+
+void WorldPainter::Rehearse(const Camera& camera, unsigned target) {
+    Paint(CameraView(camera, CameraView::eScope::EVERYTHING), target);
+}
+
+void WorldPainter::Paint(const CameraView& view, unsigned target) {
+    const Camera& camera = view.GetCamera();
     BeginFlatPass(target, camera.PixelSize());
     BeginSolidPass();
     if (view.Shadows()) {

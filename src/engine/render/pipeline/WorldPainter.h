@@ -17,8 +17,12 @@ public:
     static void Clear(Color color);
 
     void Paint(const Camera& camera, unsigned target);
+    /// Draws every renderer that the camera could show, in each way in which a frame could draw it, so that the
+    /// shaders and the driver's code for them are ready before play. The target is left with nonsense on it.
+    void Rehearse(const Camera& camera, unsigned target);
 
 private:
+    void Paint(const CameraView& view, unsigned target);
     void PaintSmoothed(const CameraView& view, unsigned target);
     void PaintSurfaces(const CameraView& view);
     void PaintSky(const CameraView& view) const;

@@ -19,6 +19,10 @@ CameraView::CameraView(const Camera& camera, eScope scope)
     }
     AddRenderers();
     AddRequestedMeshes();
+    if (scope == eScope::EVERYTHING) {
+        // The rest would draw in the same way, and load the driver with meshes that may never be seen.
+        _list.KeepOneOfEachKind();
+    }
     _list.Sort();
     if (IsEmpty()) {
         _shadows.reset();

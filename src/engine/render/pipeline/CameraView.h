@@ -17,7 +17,8 @@ public:
     enum class eScope {
         /// What is in sight or casts a shadow into it.
         SEEN,
-        /// Every renderer, both with a shadow falling on it and without, for drawing each way once before play.
+        /// One item of each way in which the renderers can be drawn, with a shadow falling on it or without, for
+        /// drawing each way once before play.
         EVERYTHING
     };
 

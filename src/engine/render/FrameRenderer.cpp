@@ -41,12 +41,14 @@ void DrawCamera(const Camera& camera, unsigned windowTarget) {
 }
 
 /// Draws what each camera could show into its target, which the next frame clears before it draws.
-void Rehearse(unsigned windowTarget) {
+void Rehearse(std::span<const Material* const> extras = {}) {
     for (const Ref<Camera>& camera : Camera::Running()) {
         const RenderTexture* texture = camera->TargetTexture();
-        const unsigned target = texture != nullptr ? texture->GetFramebuffer().Id() : windowTarget;
-        Lasting<WorldPainter>().Rehearse(*camera, target);
+        const unsigned target =
+            texture != nullptr ? texture->GetFramebuffer().Id() : Window::Current()->FramebufferId();
+        Lasting<WorldPainter>().Rehearse(*camera, target, extras);
     }
+    glFinish();
 }
 
 /// What the running renderers' materials show, each once.
@@ -92,8 +94,13 @@ void FrameRenderer::PrepareScene() {
     glBindTexture(GL_TEXTURE_2D, 0);
     // The first frame would otherwise build a shader variant for each kind of material, and a software driver its
     // own code for each state that they are drawn in: a long stall as play begins. Now it is part of the load.
-    Rehearse(Window::Current()->FramebufferId());
-    glFinish();
+    Rehearse();
+}
+
+void FrameRenderer::PrepareMaterials(std::span<const Material* const> materials) {
+    if (Window::Current() != nullptr) {
+        Rehearse(materials);
+    }
 }
 
 void FrameRenderer::DrawFrame() {

@@ -2,9 +2,12 @@
 
 #include "engine/render/Bitmap.h"
 
+#include <span>
+
 namespace engine {
 
 class Camera;
+class Material;
 
 /// What the latest frame took to draw, shadows and interface included.
 struct RenderStatistics {
@@ -34,6 +37,9 @@ public:
     /// before, and gets those that this one's renderers show, and every renderer is drawn once out of sight, so that
     /// its first frames wait neither for pictures nor for shaders. Does nothing without a `Window`.
     static void PrepareScene();
+    /// Draws materials that the scene will show later, out of sight, so that the frame that first shows one need not
+    /// build its shader. Does nothing without a `Window`.
+    static void PrepareMaterials(std::span<const Material* const> materials);
     /// The frame just drawn. Read it before the window swaps.
     static Bitmap ReadPixels();
 

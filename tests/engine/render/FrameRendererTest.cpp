@@ -213,3 +213,23 @@ TEST(FrameRenderer, APreparedSceneBuildsNoShaderWhenItsFirstFramesShowWhatWasOut
         EXPECT_EQ(FrameRenderer::Statistics().programsLinked, 0) << "looking back from " << z;
     }
 }
+
+TEST(FrameRenderer, MaterialsPreparedForLaterNeedNoShaderWhenTheyAppear) {
+    AddContent("scenes/Later.json", R"({"objects": [{"position": [0, 0, -10], "components": {"Camera": {}}},
+        {"rotation": [45, 0, 0], "components": {"Light": {}}},
+        {"components": {"MeshRenderer": {"mesh": "Props/Barrel", "material": "Materials/Flat"}}}]})");
+    const Window window{{.size = {100, 100}, .isOffscreen = true}};
+    Scenes::LoadAsync("Later");
+    RunFrames();
+    const Ref<Material> later[] = {Resources::Load<Material>("Materials/Beam"),
+                                   Resources::Load<Material>("Materials/Token")};
+    const std::vector<const Material*> prepared = {later[0].Get(), later[1].Get()};
+    FrameRenderer::PrepareMaterials(prepared);
+
+    for (const Ref<Material>& material : later) {
+        const Ref<MeshRenderer> shown = MakeComponent<MeshRenderer>(R"({"mesh": "Props/Barrel"})");
+        shown->SetSharedMaterial(material);
+        FrameRenderer::DrawFrame();
+        EXPECT_EQ(FrameRenderer::Statistics().programsLinked, 0) << material->Name();
+    }
+}

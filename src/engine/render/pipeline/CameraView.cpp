@@ -10,7 +10,7 @@
 
 namespace engine {
 
-CameraView::CameraView(const Camera& camera, eScope scope)
+CameraView::CameraView(const Camera& camera, eScope scope, std::span<const Material* const> extras)
     : _scope(scope), _list(camera), _lighting(camera), _frustum(camera.GetFrustum()),
       _eyePlane(Plane::Through(camera.GetTransform().Position(), camera.GetTransform().Forward())) {
     if (_lighting.ShadowStrength() > 0 && Quality::ShadowDistance() > 0) {
@@ -20,6 +20,7 @@ CameraView::CameraView(const Camera& camera, eScope scope)
     AddRenderers();
     AddRequestedMeshes();
     if (scope == eScope::EVERYTHING) {
+        AddExtras(extras);
         // The rest would draw in the same way, and load the driver with meshes that may never be seen.
         _list.KeepOneOfEachKind();
     }
@@ -55,6 +56,20 @@ void CameraView::AddInEveryUse(Renderer& renderer) {
         usage.receivesShadow = false;
         _list.SetUsage(usage);
         renderer.Submit(_list);
+    }
+}
+
+void CameraView::AddExtras(std::span<const Material* const> materials) {
+    const Transform& eye = GetCamera().GetTransform();
+    const Matrix4 inFront =
+        Math::Compose(eye.Position() + eye.Forward() * (GetCamera().NearClip() + 1), eye.Rotation(), Vector3(1));
+    DrawList::Usage usage;
+    for (const bool receivesShadow : {true, false}) {
+        usage.receivesShadow = receivesShadow && _shadows.has_value();
+        _list.SetUsage(usage);
+        for (const Material* material : materials) {
+            _list.Add({&Mesh::Quad(), 0, material, inFront});
+        }
     }
 }
 

@@ -5,9 +5,11 @@
 #include "engine/render/pipeline/ShadowMap.h"
 
 #include <optional>
+#include <span>
 
 namespace engine {
 
+class Material;
 class Renderer;
 
 /// All that one camera draws in this frame: what it sees and what casts shadows there, sorted, and in which light.
@@ -22,7 +24,9 @@ public:
         EVERYTHING
     };
 
-    explicit CameraView(const Camera& camera, eScope scope = eScope::SEEN);
+    /// `extras` are materials that no renderer shows yet; a view of everything shows each on a quad before the camera.
+    explicit CameraView(const Camera& camera, eScope scope = eScope::SEEN,
+                        std::span<const Material* const> extras = {});
 
     const Camera& GetCamera() const { return _list.GetCamera(); }
     const DrawList& List() const { return _list; }
@@ -36,6 +40,7 @@ private:
     /// Submits the renderer in each way in which it can be drawn: seen, casting a shadow, and with a shadow on it or
     /// without.
     void AddInEveryUse(Renderer& renderer);
+    void AddExtras(std::span<const Material* const> materials);
     void AddRequestedMeshes();
     /// Tells the list how to use what lies in the box. False when it has no use.
     bool Admit(const Bounds& box, bool castsShadows);

@@ -41,8 +41,8 @@ void WorldPainter::Paint(const Camera& camera, unsigned target) {
     Paint(CameraView(camera), target);
 }
 
-void WorldPainter::Rehearse(const Camera& camera, unsigned target) {
-    Paint(CameraView(camera, CameraView::eScope::EVERYTHING), target);
+void WorldPainter::Rehearse(const Camera& camera, unsigned target, std::span<const Material* const> extras) {
+    Paint(CameraView(camera, CameraView::eScope::EVERYTHING, extras), target);
 }
 
 void WorldPainter::Paint(const CameraView& view, unsigned target) {

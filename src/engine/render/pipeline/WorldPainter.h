@@ -19,7 +19,8 @@ public:
     void Paint(const Camera& camera, unsigned target);
     /// Draws every renderer that the camera could show, in each way in which a frame could draw it, so that the
     /// shaders and the driver's code for them are ready before play. The target is left with nonsense on it.
-    void Rehearse(const Camera& camera, unsigned target);
+    /// `extras` are materials that no renderer shows yet.
+    void Rehearse(const Camera& camera, unsigned target, std::span<const Material* const> extras = {});
 
 private:
     void Paint(const CameraView& view, unsigned target);

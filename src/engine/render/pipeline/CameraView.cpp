@@ -49,13 +49,13 @@ void CameraView::AddInEveryUse(Renderer& renderer) {
     usage.castsShadow = _shadows && renderer.CastsShadows();
     usage.receivesShadow = _shadows.has_value();
     _list.SetUsage(usage);
-    renderer.Submit(_list);
+    renderer.SubmitStandIn(_list);
     if (_shadows) {
         // Beyond the shadows' reach; it casts no second shadow.
         usage.castsShadow = false;
         usage.receivesShadow = false;
         _list.SetUsage(usage);
-        renderer.Submit(_list);
+        renderer.SubmitStandIn(_list);
     }
 }
 

@@ -20,5 +20,5 @@ void ShaderCollection::WarmUp() const {
     for (const Ref<Material>& material : loaded) {
         materials.push_back(material.Get());
     }
-    FrameRenderer::PrepareMaterials(materials);
+    FrameRenderer::Rehearse(materials);
 }

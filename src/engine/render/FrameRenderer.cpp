@@ -40,17 +40,6 @@ void DrawCamera(const Camera& camera, unsigned windowTarget) {
     }
 }
 
-/// Draws what each camera could show into its target, which the next frame clears before it draws.
-void Rehearse(std::span<const Material* const> extras = {}) {
-    for (const Ref<Camera>& camera : Camera::Running()) {
-        const RenderTexture* texture = camera->TargetTexture();
-        const unsigned target =
-            texture != nullptr ? texture->GetFramebuffer().Id() : Window::Current()->FramebufferId();
-        Lasting<WorldPainter>().Rehearse(*camera, target, extras);
-    }
-    glFinish();
-}
-
 /// What the running renderers' materials show, each once.
 std::vector<const Texture*> ShownTextures() {
     std::vector<const Texture*> shown;
@@ -92,15 +81,19 @@ void FrameRenderer::PrepareScene() {
         texture->Bind(0, 1, Texture::eWrap::REPEAT);
     }
     glBindTexture(GL_TEXTURE_2D, 0);
-    // The first frame would otherwise build a shader variant for each kind of material, and a software driver its
-    // own code for each state that they are drawn in: a long stall as play begins. Now it is part of the load.
-    Rehearse();
 }
 
-void FrameRenderer::PrepareMaterials(std::span<const Material* const> materials) {
-    if (Window::Current() != nullptr) {
-        Rehearse(materials);
+void FrameRenderer::Rehearse(std::span<const Material* const> extras) {
+    if (Window::Current() == nullptr) {
+        return;
     }
+    for (const Ref<Camera>& camera : Camera::Running()) {
+        const RenderTexture* texture = camera->TargetTexture();
+        const unsigned target =
+            texture != nullptr ? texture->GetFramebuffer().Id() : Window::Current()->FramebufferId();
+        Lasting<WorldPainter>().Rehearse(*camera, target, extras);
+    }
+    glFinish();
 }
 
 void FrameRenderer::DrawFrame() {

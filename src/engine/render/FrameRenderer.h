@@ -34,12 +34,14 @@ public:
     /// Draws into the open `Window`; does nothing without one.
     static void DrawFrame();
     /// For the frame loop, once a scene has replaced the others: the graphics card forgets the pictures of the scenes
-    /// before, and gets those that this one's renderers show, and every renderer is drawn once out of sight, so that
-    /// its first frames wait neither for pictures nor for shaders. Does nothing without a `Window`.
+    /// before, and gets those that this one's renderers show, so that its first frames need not wait for them. Does
+    /// nothing without a `Window`.
     static void PrepareScene();
-    /// Draws materials that the scene will show later, out of sight, so that the frame that first shows one need not
-    /// build its shader. Does nothing without a `Window`.
-    static void PrepareMaterials(std::span<const Material* const> materials);
+    /// Draws one item of each way in which the running renderers can be drawn, and `extras` that the scene shows only
+    /// later, into each camera's target, which the next frame clears. The shaders and the driver's code for them are
+    /// then built, and the frames that first show them need not wait. The frame loop calls it once a new scene's
+    /// objects have had their first frame. Does nothing without a `Window`.
+    static void Rehearse(std::span<const Material* const> extras = {});
     /// The frame just drawn. Read it before the window swaps.
     static Bitmap ReadPixels();
 

@@ -224,7 +224,7 @@ TEST(FrameRenderer, MaterialsPreparedForLaterNeedNoShaderWhenTheyAppear) {
     const Ref<Material> later[] = {Resources::Load<Material>("Materials/Beam"),
                                    Resources::Load<Material>("Materials/Token")};
     const std::vector<const Material*> prepared = {later[0].Get(), later[1].Get()};
-    FrameRenderer::PrepareMaterials(prepared);
+    FrameRenderer::Rehearse(prepared);
 
     for (const Ref<Material>& material : later) {
         const Ref<MeshRenderer> shown = MakeComponent<MeshRenderer>(R"({"mesh": "Props/Barrel"})");

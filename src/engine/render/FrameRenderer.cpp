@@ -40,6 +40,20 @@ void DrawCamera(const Camera& camera, unsigned windowTarget) {
     }
 }
 
+/// Draws into each camera's target, which the next frame clears before it draws.
+void RehearseWith(CameraView::eScope scope, std::span<const Material* const> materials) {
+    if (Window::Current() == nullptr) {
+        return;
+    }
+    for (const Ref<Camera>& camera : Camera::Running()) {
+        const RenderTexture* texture = camera->TargetTexture();
+        const unsigned target =
+            texture != nullptr ? texture->GetFramebuffer().Id() : Window::Current()->FramebufferId();
+        Lasting<WorldPainter>().Rehearse(*camera, target, scope, materials);
+    }
+    glFinish();
+}
+
 /// What the running renderers' materials show, each once.
 std::vector<const Texture*> ShownTextures() {
     std::vector<const Texture*> shown;
@@ -83,17 +97,12 @@ void FrameRenderer::PrepareScene() {
     glBindTexture(GL_TEXTURE_2D, 0);
 }
 
-void FrameRenderer::Rehearse(std::span<const Material* const> extras) {
-    if (Window::Current() == nullptr) {
-        return;
-    }
-    for (const Ref<Camera>& camera : Camera::Running()) {
-        const RenderTexture* texture = camera->TargetTexture();
-        const unsigned target =
-            texture != nullptr ? texture->GetFramebuffer().Id() : Window::Current()->FramebufferId();
-        Lasting<WorldPainter>().Rehearse(*camera, target, extras);
-    }
-    glFinish();
+void FrameRenderer::Rehearse() {
+    RehearseWith(CameraView::eScope::EVERYTHING, {});
+}
+
+void FrameRenderer::Rehearse(std::span<const Material* const> materials) {
+    RehearseWith(CameraView::eScope::GIVEN, materials);
 }
 
 void FrameRenderer::DrawFrame() {

@@ -37,11 +37,13 @@ public:
     /// before, and gets those that this one's renderers show, so that its first frames need not wait for them. Does
     /// nothing without a `Window`.
     static void PrepareScene();
-    /// Draws one item of each way in which the running renderers can be drawn, and `extras` that the scene shows only
-    /// later, into each camera's target, which the next frame clears. The shaders and the driver's code for them are
-    /// then built, and the frames that first show them need not wait. The frame loop calls it once a new scene's
-    /// objects have had their first frame. Does nothing without a `Window`.
-    static void Rehearse(std::span<const Material* const> extras = {});
+    /// Draws one item of each way in which the running renderers can be drawn into each camera's target, which the
+    /// next frame clears. The shaders and the driver's code for them are then built, and the frames that first show
+    /// them need not wait. The frame loop calls it once a new scene's objects have had their first frame. Does nothing
+    /// without a `Window`.
+    static void Rehearse();
+    /// The same for materials that the scene shows only later.
+    static void Rehearse(std::span<const Material* const> materials);
     /// The frame just drawn. Read it before the window swaps.
     static Bitmap ReadPixels();
 

@@ -10,17 +10,20 @@
 
 namespace engine {
 
-CameraView::CameraView(const Camera& camera, eScope scope, std::span<const Material* const> extras)
+CameraView::CameraView(const Camera& camera, eScope scope, std::span<const Material* const> materials)
     : _scope(scope), _list(camera), _lighting(camera), _frustum(camera.GetFrustum()),
       _eyePlane(Plane::Through(camera.GetTransform().Position(), camera.GetTransform().Forward())) {
     if (_lighting.ShadowStrength() > 0 && Quality::ShadowDistance() > 0) {
         _shadows.emplace(camera, _lighting.SunDirection(), _lighting.ShadowStrength());
         _casterFrustum.emplace(_shadows->ViewProjection());
     }
-    AddRenderers();
-    AddRequestedMeshes();
-    if (scope == eScope::EVERYTHING) {
-        AddExtras(extras);
+    if (scope == eScope::GIVEN) {
+        AddGiven(materials);
+    } else {
+        AddRenderers();
+        AddRequestedMeshes();
+    }
+    if (scope != eScope::SEEN) {
         // The rest would draw in the same way, and load the driver with meshes that may never be seen.
         _list.KeepOneOfEachKind();
     }
@@ -59,7 +62,7 @@ void CameraView::AddInEveryUse(Renderer& renderer) {
     }
 }
 
-void CameraView::AddExtras(std::span<const Material* const> materials) {
+void CameraView::AddGiven(std::span<const Material* const> materials) {
     const Transform& eye = GetCamera().GetTransform();
     const Matrix4 inFront =
         Math::Compose(eye.Position() + eye.Forward() * (GetCamera().NearClip() + 1), eye.Rotation(), Vector3(1));

@@ -21,12 +21,14 @@ public:
         SEEN,
         /// One item of each way in which the renderers can be drawn, with a shadow falling on it or without, for
         /// drawing each way once before play.
-        EVERYTHING
+        EVERYTHING,
+        /// Only the materials given, the same way, each on a quad before the camera.
+        GIVEN
     };
 
-    /// `extras` are materials that no renderer shows yet; a view of everything shows each on a quad before the camera.
+    /// `materials` are for a view of the given ones, and no renderer need show them.
     explicit CameraView(const Camera& camera, eScope scope = eScope::SEEN,
-                        std::span<const Material* const> extras = {});
+                        std::span<const Material* const> materials = {});
 
     const Camera& GetCamera() const { return _list.GetCamera(); }
     const DrawList& List() const { return _list; }
@@ -40,7 +42,7 @@ private:
     /// Submits the renderer in each way in which it can be drawn: seen, casting a shadow, and with a shadow on it or
     /// without.
     void AddInEveryUse(Renderer& renderer);
-    void AddExtras(std::span<const Material* const> materials);
+    void AddGiven(std::span<const Material* const> materials);
     void AddRequestedMeshes();
     /// Tells the list how to use what lies in the box. False when it has no use.
     bool Admit(const Bounds& box, bool castsShadows);

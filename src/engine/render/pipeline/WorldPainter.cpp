@@ -41,8 +41,9 @@ void WorldPainter::Paint(const Camera& camera, unsigned target) {
     Paint(CameraView(camera), target);
 }
 
-void WorldPainter::Rehearse(const Camera& camera, unsigned target, std::span<const Material* const> extras) {
-    Paint(CameraView(camera, CameraView::eScope::EVERYTHING, extras), target);
+void WorldPainter::Rehearse(const Camera& camera, unsigned target, CameraView::eScope scope,
+                            std::span<const Material* const> materials) {
+    Paint(CameraView(camera, scope, materials), target);
 }
 
 void WorldPainter::Paint(const CameraView& view, unsigned target) {

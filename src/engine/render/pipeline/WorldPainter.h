@@ -17,10 +17,11 @@ public:
     static void Clear(Color color);
 
     void Paint(const Camera& camera, unsigned target);
-    /// Draws every renderer that the camera could show, in each way in which a frame could draw it, so that the
-    /// shaders and the driver's code for them are ready before play. The target is left with nonsense on it.
-    /// `extras` are materials that no renderer shows yet.
-    void Rehearse(const Camera& camera, unsigned target, std::span<const Material* const> extras = {});
+    /// Draws every renderer that the camera could show, or only the materials given, in each way in which a frame could
+    /// draw it, so that the shaders and the driver's code for them are ready before play. The target is left with
+    /// nonsense on it.
+    void Rehearse(const Camera& camera, unsigned target, CameraView::eScope scope,
+                  std::span<const Material* const> materials = {});
 
 private:
     void Paint(const CameraView& view, unsigned target);

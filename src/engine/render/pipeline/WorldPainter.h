@@ -24,8 +24,9 @@ public:
                   std::span<const Material* const> materials = {});
 
 private:
-    void Paint(const CameraView& view, unsigned target);
-    void PaintSmoothed(const CameraView& view, unsigned target);
+    /// `size` is that of the part of the target that is drawn on, from its bottom left corner.
+    void Paint(const CameraView& view, unsigned target, Vector2Int size);
+    void PaintSmoothed(const CameraView& view, unsigned target, Vector2Int size);
     void PaintSurfaces(const CameraView& view);
     void PaintSky(const CameraView& view) const;
 

@@ -38,7 +38,7 @@ TEST_F(SpriteSizes, AnImageThatShrinksAsItAppearsIsDrawnFromAFewPictures) {
     Transform& sight = canvas->Find("Sight")->GetTransform();
     const Atlas& shown = Lasting<Atlas>();
     constexpr int FRAMES = 20;
-    for (int frame = 0; frame <= FRAMES + 3; ++frame) {
+    for (int frame = 0; frame <= FRAMES + 6; ++frame) {
         sight.SetLocalScale(Vector3(Math::Lerp(3, 1, static_cast<float>(frame) / FRAMES)));
         RunFrames();
         FrameRenderer::DrawFrame();
@@ -78,13 +78,20 @@ TEST_F(SpriteSizes, AMovingPictureIsNeverMagnifiedNorShrunkMoreThanByHalf) {
 }
 
 TEST_F(SpriteSizes, AnimationsThatComeToRestGetTheirOwnSize) {
-    for (const float side : {300, 280, 260, 240}) {
+    // An animation that is stepped less often than frames are drawn holds some sizes for two frames, which may fall
+    // on scales at which sprites are exact.
+    for (const float side : {300, 280, 280, 260, 240, 240}) {
         RunFrames();
-        Ask(side, side);
+        EXPECT_EQ(Ask(side, side), std::pair(300, side == 300)) << side;
     }
-    // The first frame at rest may borrow a larger picture; the next has its own.
-    RunFrames();
-    EXPECT_EQ(Ask(230, 230), std::pair(300, false));
-    RunFrames();
-    EXPECT_EQ(Ask(230, 230), std::pair(230, true));
+    // At rest it borrows the larger picture for a few frames more, and then has its own.
+    int framesAtRest = 1;
+    for (; framesAtRest < 10; ++framesAtRest) {
+        RunFrames();
+        if (Ask(230, 230) == std::pair(230, true)) {
+            break;
+        }
+    }
+    EXPECT_GT(framesAtRest, 2);
+    EXPECT_LT(framesAtRest, 10);
 }

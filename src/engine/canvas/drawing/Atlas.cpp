@@ -22,6 +22,9 @@ constexpr std::size_t EXACT_SIZES = 8;
 constexpr float STEPS_PER_DOUBLING = 2;
 /// A sprite that needs a new size this soon after it last did is moving.
 constexpr std::int64_t MOVING_FRAMES = 10;
+/// A moving sprite has come to rest once it has needed the same size for this many frames. An animation that is
+/// stepped less often than frames are drawn holds its size for a frame or two.
+constexpr std::int64_t RESTING_FRAMES = 4;
 /// How much larger than it needs a moving sprite's patch may be. Filtering keeps that many pixels smooth.
 constexpr float LARGEST_SHRINK = 2;
 constexpr float GLYPH_STEPS_PER_PIXEL = 4;
@@ -109,15 +112,17 @@ Patch Atlas::SpritePatch(const Sprite& sprite, float scale, float leastScale) {
     if (const auto held = sizes.patches.find(static_cast<int>(side)); held != sizes.patches.end()) {
         return held->second;
     }
-    // Sizes that come in one frame are those of a still layout; a new one in each frame is an animation, which
-    // comes to rest once a frame asks again for the side that the frame before missed.
+    // Sizes that come in one frame are those of a still layout; a new one in each frame is an animation.
     const std::int64_t frame = Time::FrameCount();
-    const bool changesEachFrame = sizes.missedFrame < frame && sizes.missedFrame >= frame - MOVING_FRAMES &&
-                                  sizes.missedSide != static_cast<int>(side);
+    const bool hasChanged = sizes.missedFrame < frame && sizes.missedFrame >= frame - MOVING_FRAMES &&
+                            sizes.missedSide != static_cast<int>(side);
+    if (hasChanged) {
+        sizes.movingUntil = frame + RESTING_FRAMES;
+    }
     const float least = std::min(side, std::round(ownSide * leastScale));
     sizes.missedSide = static_cast<int>(side);
     sizes.missedFrame = frame;
-    if (least < side || changesEachFrame) {
+    if (least < side || frame < sizes.movingUntil) {
         if (const Patch* atHand = LargerAtHand(sizes, least)) {
             return *atHand;
         }

@@ -36,8 +36,8 @@ public:
     /// Starts afresh when the window's size has changed or too much has gathered. Earlier patches are void then.
     void Tidy();
     /// `scale` is in pixels per unit of the sprite. A sprite that is shown at a smaller scale than it asks for, or at
-    /// another size in each frame, is taken to be moving: it may get a patch that is at hand, of at least
-    /// `leastScale` and at most twice that, rather than a new one.
+    /// another size in each frame until it has kept one for a few frames, is taken to be moving: it may get a patch
+    /// that is at hand, of at least `leastScale` and at most twice that, rather than a new one.
     Patch SpritePatch(const Sprite& sprite, float scale, float leastScale);
     /// How many pictures have been put on the pages since the atlas last started afresh.
     int PatchCount() const { return _patchCount; }
@@ -49,11 +49,13 @@ private:
     /// The font, then the glyph, and its size, outline and phase in steps.
     using GlyphKey = std::tuple<const Font*, unsigned, int, int, int>;
 
-    /// One sprite's patches by the longer side that was asked for, and the latest side that none of them had.
+    /// One sprite's patches by the longer side that was asked for, the latest side that none of them had, and until
+    /// which frame the sprite is taken to be moving.
     struct SpriteSizes {
         std::map<int, Patch> patches;
         int missedSide = 0;
         std::int64_t missedFrame = -1;
+        std::int64_t movingUntil = -1;
     };
 
     /// A patch at hand for a moving sprite that needs at least `least` pixels on its longer side.

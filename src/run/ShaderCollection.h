@@ -11,7 +11,7 @@ class ShaderCollection : public Record {
     ENGINE_TYPE(ShaderCollection, Record)
 
 public:
-    /// Loads them, with their textures.
+    /// Loads them, with their textures, and draws each once out of sight so that their shaders are built.
     void WarmUp() const;
 
 private:

@@ -31,11 +31,17 @@ void ReceiveFromOutside() {
 }
 
 void StartWhatIsNew() {
-    if (Scenes::RunPendingLoads()) {
+    const bool hasLoaded = Scenes::RunPendingLoads();
+    if (hasLoaded) {
         FrameRenderer::PrepareScene();
     }
     Routines::Resume(Wait::ePoint::AFTER_SCENE_LOADS);
     Passes::RunFirstFrames();
+    if (hasLoaded) {
+        // After the first frames, which may have built more of the scene. Otherwise the frames that first show each
+        // kind of material would wait for its shader: a long stall as play begins.
+        FrameRenderer::Rehearse();
+    }
 }
 
 void RunSteps() {

@@ -161,6 +161,17 @@ void ParticleSystem::Submit(DrawList& list) {
     if (!_isVisible || _particles.empty()) {
         return;
     }
+    PrepareMaterial();
+    WriteQuads(Quads(list.GetCamera().GetTransform().Rotation()), _mesh->Edit());
+    list.Add({_mesh.get(), 0, _material.get(), Matrix4(1)});
+}
+
+void ParticleSystem::SubmitStandIn(DrawList& list) {
+    PrepareMaterial();
+    list.Add({&Mesh::Quad(), 0, _material.get(), GetTransform().LocalToWorld()});
+}
+
+void ParticleSystem::PrepareMaterial() {
     if (_mesh == nullptr) {
         _mesh = std::make_unique<Mesh>();
         _material = std::make_unique<Material>();
@@ -169,8 +180,6 @@ void ParticleSystem::Submit(DrawList& list) {
     }
     _material->texture = sprite;
     _material->blend = blend;
-    WriteQuads(Quads(list.GetCamera().GetTransform().Rotation()), _mesh->Edit());
-    list.Add({_mesh.get(), 0, _material.get(), Matrix4(1)});
 }
 
 void ParticleSystem::OnCreate() {

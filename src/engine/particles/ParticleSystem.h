@@ -67,6 +67,8 @@ public:
 
     Bounds WorldBounds() const override;
     void Submit(DrawList& list) override;
+    /// A single quad with the particles' material.
+    void SubmitStandIn(DrawList& list) override;
 
 private:
     void OnCreate() override;
@@ -78,6 +80,8 @@ private:
 
     bool CanRun() const;
     void Restart();
+    /// Made on first use; the sprite and the blending may have changed since.
+    void PrepareMaterial();
     void PlayWithChildren() { Play(); }
     void StopWithChildren() { Stop(); }
     std::vector<Ref<ParticleSystem>> Addressed(eChildren children);

@@ -36,6 +36,29 @@ void SortIntoBatches(std::vector<Entry>& entries) {
     entries = std::move(sorted);
 }
 
+/// What the pipeline draws an entry with, apart from its mesh.
+auto WayOfDrawing(const Entry& entry) {
+    return std::tuple(entry.item.material, entry.item.pose.empty(), entry.isMirrored, entry.usage.receivesShadow);
+}
+
+std::size_t IndexCount(const Entry& entry) {
+    return entry.item.mesh->Data().submeshes[entry.item.submesh].size();
+}
+
+void KeepSmallestOfEach(std::vector<Entry>& entries) {
+    std::map<decltype(WayOfDrawing(Entry())), Entry> smallest;
+    for (const Entry& entry : entries) {
+        const auto [kept, isNew] = smallest.try_emplace(WayOfDrawing(entry), entry);
+        if (!isNew && IndexCount(entry) < IndexCount(kept->second)) {
+            kept->second = entry;
+        }
+    }
+    entries.clear();
+    for (const auto& [way, entry] : smallest) {
+        entries.push_back(entry);
+    }
+}
+
 } // namespace
 
 bool DrawList::Entry::BatchesWith(const Entry& other) const {
@@ -57,6 +80,12 @@ void DrawList::Add(const DrawItem& item) {
         entry.usage.receivesShadow = false;
         _casters.push_back(entry);
     }
+}
+
+void DrawList::KeepOneOfEachKind() {
+    KeepSmallestOfEach(_opaque);
+    KeepSmallestOfEach(_transparent);
+    KeepSmallestOfEach(_casters);
 }
 
 void DrawList::Sort() {

@@ -56,6 +56,9 @@ public:
     void SetUsage(const Usage& usage) { _usage = usage; }
     /// Opaque items go front to back with equal ones together, transparent ones back to front.
     void Sort();
+    /// Leaves the smallest item of each way of drawing: each material, skinned or not, mirrored or not, and with a
+    /// shadow on it or without.
+    void KeepOneOfEachKind();
     const std::vector<Entry>& Opaque() const { return _opaque; }
     const std::vector<Entry>& Transparent() const { return _transparent; }
     const std::vector<Entry>& Casters() const { return _casters; }

@@ -6,6 +6,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
+#include "engine/render/gl/ShaderProgram.h"
 #include "engine/render/pipeline/WorldPainter.h"
 
 #include <GLES3/gl3.h>
@@ -37,6 +38,20 @@ void DrawCamera(const Camera& camera, unsigned windowTarget) {
         WorldPainter::BeginFlatPass(target, camera.PixelSize());
         pass(camera);
     }
+}
+
+/// Draws into each camera's target, which the next frame clears before it draws.
+void RehearseWith(CameraView::eScope scope, std::span<const Material* const> materials) {
+    if (Window::Current() == nullptr) {
+        return;
+    }
+    for (const Ref<Camera>& camera : Camera::Running()) {
+        const RenderTexture* texture = camera->TargetTexture();
+        const unsigned target =
+            texture != nullptr ? texture->GetFramebuffer().Id() : Window::Current()->FramebufferId();
+        Lasting<WorldPainter>().Rehearse(*camera, target, scope, materials);
+    }
+    glFinish();
 }
 
 /// What the running renderers' materials show, each once.
@@ -82,11 +97,20 @@ void FrameRenderer::PrepareScene() {
     glBindTexture(GL_TEXTURE_2D, 0);
 }
 
+void FrameRenderer::Rehearse() {
+    RehearseWith(CameraView::eScope::EVERYTHING, {});
+}
+
+void FrameRenderer::Rehearse(std::span<const Material* const> materials) {
+    RehearseWith(CameraView::eScope::GIVEN, materials);
+}
+
 void FrameRenderer::DrawFrame() {
     if (Window::Current() == nullptr) {
         return;
     }
     State().statistics = {};
+    const int linkedBefore = ShaderProgram::LinkedCount();
     const unsigned target = Window::Current()->FramebufferId();
     WorldPainter::BeginFlatPass(target, Display::Size());
     WorldPainter::Clear(Colors::BLACK);
@@ -97,6 +121,7 @@ void FrameRenderer::DrawFrame() {
         WorldPainter::BeginFlatPass(target, Display::Size());
         pass();
     }
+    State().statistics.programsLinked = ShaderProgram::LinkedCount() - linkedBefore;
 }
 
 Bitmap FrameRenderer::ReadPixels() {

@@ -40,6 +40,9 @@ public:
     /// Called only while a frame is drawn, once for each camera that sees this renderer or its shadow. Geometry that
     /// is made each frame goes into a `Mesh` that the renderer keeps.
     virtual void Submit(DrawList& list) = 0;
+    /// For drawing everything once before play: submits what the renderer draws when it shows anything, even while it
+    /// shows nothing.
+    virtual void SubmitStandIn(DrawList& list) { Submit(list); }
 
 protected:
     /// An override must call these.

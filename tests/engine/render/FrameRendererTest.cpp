@@ -9,6 +9,7 @@
 #include "engine/render/Window.h"
 #include "engine/resources/ContentFolder.h"
 #include "engine/resources/Scenes.h"
+#include "engine/scene/SceneTree.h"
 #include "support/TestKit.h"
 
 namespace {
@@ -178,4 +179,57 @@ TEST(FrameRenderer, ASceneBringsItsPicturesToTheCardAndThoseOfTheScenesBeforeGo)
     load("Second");
     EXPECT_FALSE(first->IsUploaded());
     EXPECT_TRUE(Resources::Load<Texture>("Test/Second")->IsUploaded());
+}
+
+TEST(FrameRenderer, APreparedSceneBuildsNoShaderWhenItsFirstFramesShowWhatWasOutOfSight) {
+    // In sight at first: a plain lit surface. Behind the camera: a textured one, a glowing one, and an unlit one that
+    // is blended, each near enough to be in shadow and again beyond the shadows' reach.
+    std::string objects = R"({"position": [0, 0, 0], "components": {"MeshRenderer": {"mesh": "Props/Barrel",
+        "material": "Materials/Flat"}}})";
+    for (const std::string material : {"Token", "Bazaar", "Beam"}) {
+        for (const float z : {-15, -200}) {
+            objects += fmt::format(R"(, {{"position": [0, 0, {}], "components": {{"MeshRenderer": {{
+                "mesh": "Props/Barrel", "material": "Materials/{}"}}}}}})",
+                                   z, material);
+        }
+    }
+    AddContent("scenes/Rehearsed.json", fmt::format(R"({{"objects": [{{"name": "Eye", "position": [0, 0, -10],
+                   "components": {{"Camera": {{"clear": "COLOR", "layers": [0], "farClip": 300}}}}}},
+                   {{"rotation": [45, 0, 0], "components": {{"Light": {{}}}}}}, {}]}})",
+                                                    objects));
+    const Window window{{.size = {100, 100}, .isOffscreen = true}};
+    Scenes::LoadAsync("Rehearsed");
+    RunFrames();
+
+    FrameRenderer::DrawFrame();
+    EXPECT_GT(FrameRenderer::Statistics().drawCalls, 0);
+    EXPECT_EQ(FrameRenderer::Statistics().programsLinked, 0) << "the first frame";
+    Transform& eye = SceneTree::Find("Eye")->GetTransform();
+    for (const float z : {-5, -190}) {
+        eye.SetPosition({0, 0, z});
+        eye.SetEulerAngles({0, 180, 0});
+        FrameRenderer::DrawFrame();
+        EXPECT_GT(FrameRenderer::Statistics().drawCalls, 0);
+        EXPECT_EQ(FrameRenderer::Statistics().programsLinked, 0) << "looking back from " << z;
+    }
+}
+
+TEST(FrameRenderer, MaterialsPreparedForLaterNeedNoShaderWhenTheyAppear) {
+    AddContent("scenes/Later.json", R"({"objects": [{"position": [0, 0, -10], "components": {"Camera": {}}},
+        {"rotation": [45, 0, 0], "components": {"Light": {}}},
+        {"components": {"MeshRenderer": {"mesh": "Props/Barrel", "material": "Materials/Flat"}}}]})");
+    const Window window{{.size = {100, 100}, .isOffscreen = true}};
+    Scenes::LoadAsync("Later");
+    RunFrames();
+    const Ref<Material> later[] = {Resources::Load<Material>("Materials/Beam"),
+                                   Resources::Load<Material>("Materials/Token")};
+    const std::vector<const Material*> prepared = {later[0].Get(), later[1].Get()};
+    FrameRenderer::Rehearse(prepared);
+
+    for (const Ref<Material>& material : later) {
+        const Ref<MeshRenderer> shown = MakeComponent<MeshRenderer>(R"({"mesh": "Props/Barrel"})");
+        shown->SetSharedMaterial(material);
+        FrameRenderer::DrawFrame();
+        EXPECT_EQ(FrameRenderer::Statistics().programsLinked, 0) << material->Name();
+    }
 }

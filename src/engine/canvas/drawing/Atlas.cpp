@@ -1,6 +1,7 @@
 #include "engine/canvas/drawing/Atlas.h"
 
 #include "engine/canvas/Sprite.h"
+#include "engine/core/Time.h"
 #include "engine/render/Display.h"
 #include "engine/render/gl/GlObject.h"
 
@@ -19,6 +20,13 @@ constexpr std::int64_t BUDGET_SCREENS = 6;
 /// A sprite that has been asked for at more sizes is being animated, and gets them in steps from then on.
 constexpr std::size_t EXACT_SIZES = 8;
 constexpr float STEPS_PER_DOUBLING = 2;
+/// A sprite that needs a new size this soon after it last did is moving.
+constexpr std::int64_t MOVING_FRAMES = 10;
+/// A moving sprite has come to rest once it has needed the same size for this many frames. An animation that is
+/// stepped less often than frames are drawn holds its size for a frame or two.
+constexpr std::int64_t RESTING_FRAMES = 4;
+/// How much larger than it needs a moving sprite's patch may be. Filtering keeps that many pixels smooth.
+constexpr float LARGEST_SHRINK = 2;
 constexpr float GLYPH_STEPS_PER_PIXEL = 4;
 /// The rim of repeated pixels that keeps filtering from reaching a neighbour.
 constexpr int RIM = 1;
@@ -91,24 +99,51 @@ void Atlas::Tidy() {
     _glyphs.clear();
     _displaySize = Display::Size();
     _pixelCount = 0;
+    _patchCount = 0;
 }
 
-Patch Atlas::SpritePatch(const Sprite& sprite, float scale) {
+Patch Atlas::SpritePatch(const Sprite& sprite, float scale, float leastScale) {
     const Vector2 size = sprite.Size();
     const float ownSide = std::max(size.x, size.y);
     const float largest = sprite.IsVector() ? LARGEST_SIDE : std::min<float>(ownSide, LARGEST_SIDE);
     float side = Math::Clamp(std::round(ownSide * scale), 1, largest);
 
-    std::map<int, Patch>& patches = _sprites[sprite.InstanceId()];
-    if (patches.size() >= EXACT_SIZES && !patches.contains(static_cast<int>(side))) {
+    SpriteSizes& sizes = _sprites[sprite.InstanceId()];
+    if (const auto held = sizes.patches.find(static_cast<int>(side)); held != sizes.patches.end()) {
+        return held->second;
+    }
+    // Sizes that come in one frame are those of a still layout; a new one in each frame is an animation.
+    const std::int64_t frame = Time::FrameCount();
+    const bool hasChanged = sizes.missedFrame < frame && sizes.missedFrame >= frame - MOVING_FRAMES &&
+                            sizes.missedSide != static_cast<int>(side);
+    if (hasChanged) {
+        sizes.movingUntil = frame + RESTING_FRAMES;
+    }
+    const float least = std::min(side, std::round(ownSide * leastScale));
+    sizes.missedSide = static_cast<int>(side);
+    sizes.missedFrame = frame;
+    if (least < side || frame < sizes.movingUntil) {
+        if (const Patch* atHand = LargerAtHand(sizes, least)) {
+            return *atHand;
+        }
+    }
+    if (sizes.patches.size() >= EXACT_SIZES) {
         const float step = std::ceil(std::log2(side) * STEPS_PER_DOUBLING) / STEPS_PER_DOUBLING;
         side = std::min(std::ceil(std::exp2(step)), largest);
     }
-    const auto [entry, isNew] = patches.try_emplace(static_cast<int>(side));
+    const auto [entry, isNew] = sizes.patches.try_emplace(static_cast<int>(side));
     if (isNew) {
         entry->second = Add(sprite.Rasterise(glm::ceil(size * side / ownSide)));
     }
     return entry->second;
+}
+
+const Patch* Atlas::LargerAtHand(const SpriteSizes& sizes, float least) {
+    const auto larger = sizes.patches.lower_bound(static_cast<int>(least));
+    if (larger == sizes.patches.end() || static_cast<float>(larger->first) > least * LARGEST_SHRINK) {
+        return nullptr;
+    }
+    return &larger->second;
 }
 
 Patch Atlas::GlyphPatch(const Font& font, const GlyphRequest& request) {
@@ -128,6 +163,7 @@ Patch Atlas::Add(const Bitmap& bitmap) {
     if (bitmap.bytes.empty()) {
         return {};
     }
+    ++_patchCount;
     const Bitmap prepared = PremultipliedWithRim(bitmap);
     const Vector2Int size = prepared.size;
     const bool isShared = size.x * size.y <= LARGEST_SHARED_AREA && std::max(size.x, size.y) <= PAGE_SIDE;

@@ -35,8 +35,12 @@ public:
 
     /// Starts afresh when the window's size has changed or too much has gathered. Earlier patches are void then.
     void Tidy();
-    /// `scale` is in pixels per unit of the sprite.
-    Patch SpritePatch(const Sprite& sprite, float scale);
+    /// `scale` is in pixels per unit of the sprite. A sprite that is shown at a smaller scale than it asks for, or at
+    /// another size in each frame until it has kept one for a few frames, is taken to be moving: it may get a patch
+    /// that is at hand, of at least `leastScale` and at most twice that, rather than a new one.
+    Patch SpritePatch(const Sprite& sprite, float scale, float leastScale);
+    /// How many pictures have been put on the pages since the atlas last started afresh.
+    int PatchCount() const { return _patchCount; }
     Patch GlyphPatch(const Font& font, const GlyphRequest& request);
 
 private:
@@ -45,14 +49,27 @@ private:
     /// The font, then the glyph, and its size, outline and phase in steps.
     using GlyphKey = std::tuple<const Font*, unsigned, int, int, int>;
 
+    /// One sprite's patches by the longer side that was asked for, the latest side that none of them had, and until
+    /// which frame the sprite is taken to be moving.
+    struct SpriteSizes {
+        std::map<int, Patch> patches;
+        int missedSide = 0;
+        std::int64_t missedFrame = -1;
+        std::int64_t movingUntil = -1;
+    };
+
+    /// A patch at hand for a moving sprite that needs at least `least` pixels on its longer side.
+    static const Patch* LargerAtHand(const SpriteSizes& sizes, float least);
+
     Patch Add(const Bitmap& bitmap);
 
     std::vector<std::unique_ptr<Page>> _pages;
-    /// By the sprite's instance id, then by the longer side that was asked for.
-    std::unordered_map<std::uint64_t, std::map<int, Patch>> _sprites;
+    /// By the sprite's instance id.
+    std::unordered_map<std::uint64_t, SpriteSizes> _sprites;
     std::map<GlyphKey, Patch> _glyphs;
     Vector2Int _displaySize{0};
     std::int64_t _pixelCount = 0;
+    int _patchCount = 0;
 };
 
 } // namespace engine

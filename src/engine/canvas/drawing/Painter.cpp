@@ -72,6 +72,7 @@ void Painter::ChooseResolution(float scaleFactor) {
     const float stepped =
         std::exp2(std::ceil(std::log2(scale) * MOVING_STEPS_PER_DOUBLING) / MOVING_STEPS_PER_DOUBLING);
     _resolution = scaleFactor * (isResting ? resting : stepped);
+    _leastResolution = isResting ? _resolution : scaleFactor * scale;
     _isUpright = std::abs(right.y) + std::abs(up.x) < TOLERANCE && _toScreen[0].w == 0 && _toScreen[1].w == 0;
     _isExact = _isUpright && isResting && right.x > 0 && std::abs(right.x - up.y) < TOLERANCE;
 }
@@ -85,7 +86,7 @@ bool Painter::Sees(const Rect& area) const {
 }
 
 Patch Painter::SpritePatch(const Sprite& sprite, float scale) const {
-    return _atlas.SpritePatch(sprite, scale * _resolution);
+    return _atlas.SpritePatch(sprite, scale * _resolution, scale * _leastResolution);
 }
 
 std::array<Vector2, 4> Painter::Corners(const Rect& area) {

@@ -59,6 +59,8 @@ private:
     Color _tint;
     bool _isAdditive;
     float _resolution = 0;
+    /// What the graphic needs at its present scale, which an animation's `_resolution` rounds up.
+    float _leastResolution = 0;
     bool _isUpright = false;
     /// Whether a picture's pixels fall exactly on the screen's.
     bool _isExact = false;

@@ -10,6 +10,8 @@
 namespace engine {
 namespace {
 
+int linkedCount = 0;
+
 constexpr std::string_view PREAMBLE = "#version 300 es\nprecision highp float;\n";
 using Message = std::array<char, 2048>;
 
@@ -39,6 +41,7 @@ ShaderProgram::ShaderProgram(std::string_view vertexSource, std::string_view fra
     AttachShader(_program.Id(), GL_VERTEX_SHADER, defines, vertexSource);
     AttachShader(_program.Id(), GL_FRAGMENT_SHADER, defines, fragmentSource);
     glLinkProgram(_program.Id());
+    ++linkedCount;
 
     GLint isLinked = GL_FALSE;
     glGetProgramiv(_program.Id(), GL_LINK_STATUS, &isLinked);
@@ -47,6 +50,10 @@ ShaderProgram::ShaderProgram(std::string_view vertexSource, std::string_view fra
         glGetProgramInfoLog(_program.Id(), message.size(), nullptr, message.data());
         throw std::runtime_error(fmt::format("A shader program does not link: {}", message.data()));
     }
+}
+
+int ShaderProgram::LinkedCount() {
+    return linkedCount;
 }
 
 void ShaderProgram::Use() const {

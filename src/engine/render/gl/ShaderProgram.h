@@ -17,6 +17,9 @@ public:
     /// Throws `std::runtime_error` with the compiler's message.
     ShaderProgram(std::string_view vertexSource, std::string_view fragmentSource, std::string_view defines = {});
 
+    /// How many programs have been linked so far: each is a wait that a frame should not have.
+    static int LinkedCount();
+
     void Use() const;
 
     // These set a uniform of the program in use. One that it lacks is ignored.

@@ -10,15 +10,23 @@
 
 namespace engine {
 
-CameraView::CameraView(const Camera& camera)
-    : _list(camera), _lighting(camera), _frustum(camera.GetFrustum()),
+CameraView::CameraView(const Camera& camera, eScope scope, std::span<const Material* const> materials)
+    : _scope(scope), _list(camera), _lighting(camera), _frustum(camera.GetFrustum()),
       _eyePlane(Plane::Through(camera.GetTransform().Position(), camera.GetTransform().Forward())) {
     if (_lighting.ShadowStrength() > 0 && Quality::ShadowDistance() > 0) {
         _shadows.emplace(camera, _lighting.SunDirection(), _lighting.ShadowStrength());
         _casterFrustum.emplace(_shadows->ViewProjection());
     }
-    AddRenderers();
-    AddRequestedMeshes();
+    if (scope == eScope::GIVEN) {
+        AddGiven(materials);
+    } else {
+        AddRenderers();
+        AddRequestedMeshes();
+    }
+    if (scope != eScope::SEEN) {
+        // The rest would draw in the same way, and load the driver with meshes that may never be seen.
+        _list.KeepOneOfEachKind();
+    }
     _list.Sort();
     if (IsEmpty()) {
         _shadows.reset();
@@ -28,8 +36,42 @@ CameraView::CameraView(const Camera& camera)
 void CameraView::AddRenderers() {
     const LayerMask layers = GetCamera().GetLayers();
     for (Renderer* renderer : Renderer::Running()) {
-        if (layers.Contains(renderer->Owner().Layer()) && Admit(renderer->WorldBounds(), renderer->CastsShadows())) {
+        if (!layers.Contains(renderer->Owner().Layer())) {
+            continue;
+        }
+        if (_scope == eScope::EVERYTHING) {
+            AddInEveryUse(*renderer);
+        } else if (Admit(renderer->WorldBounds(), renderer->CastsShadows())) {
             renderer->Submit(_list);
+        }
+    }
+}
+
+void CameraView::AddInEveryUse(Renderer& renderer) {
+    DrawList::Usage usage;
+    usage.castsShadow = _shadows && renderer.CastsShadows();
+    usage.receivesShadow = _shadows.has_value();
+    _list.SetUsage(usage);
+    renderer.SubmitStandIn(_list);
+    if (_shadows) {
+        // Beyond the shadows' reach; it casts no second shadow.
+        usage.castsShadow = false;
+        usage.receivesShadow = false;
+        _list.SetUsage(usage);
+        renderer.SubmitStandIn(_list);
+    }
+}
+
+void CameraView::AddGiven(std::span<const Material* const> materials) {
+    const Transform& eye = GetCamera().GetTransform();
+    const Matrix4 inFront =
+        Math::Compose(eye.Position() + eye.Forward() * (GetCamera().NearClip() + 1), eye.Rotation(), Vector3(1));
+    DrawList::Usage usage;
+    for (const bool receivesShadow : {true, false}) {
+        usage.receivesShadow = receivesShadow && _shadows.has_value();
+        _list.SetUsage(usage);
+        for (const Material* material : materials) {
+            _list.Add({&Mesh::Quad(), 0, material, inFront});
         }
     }
 }

@@ -38,15 +38,28 @@ void WorldPainter::Clear(Color color) {
 }
 
 void WorldPainter::Paint(const Camera& camera, unsigned target) {
-    const CameraView view(camera);
-    BeginFlatPass(target, camera.PixelSize());
+    Paint(CameraView(camera), target, camera.PixelSize());
+}
+
+void WorldPainter::Rehearse(const Camera& camera, unsigned target, CameraView::eScope scope,
+                            std::span<const Material* const> materials) {
+    // The whole scene is drawn at the camera's size, which also sets up the buffers for it before play. What the driver
+    // builds for a material does not depend on the size, and for a few more a corner of the target fills quickly.
+    constexpr Vector2Int CORNER{16, 16};
+    Paint(CameraView(camera, scope, materials), target,
+          scope == CameraView::eScope::GIVEN ? CORNER : camera.PixelSize());
+}
+
+void WorldPainter::Paint(const CameraView& view, unsigned target, Vector2Int size) {
+    const Camera& camera = view.GetCamera();
+    BeginFlatPass(target, size);
     BeginSolidPass();
     if (view.Shadows()) {
         _surfaces.PaintShadowMap(view);
-        Framebuffer::Use(target, camera.PixelSize());
+        Framebuffer::Use(target, size);
     }
     if (Quality::HasAntiAliasing() && !view.IsEmpty()) {
-        PaintSmoothed(view, target);
+        PaintSmoothed(view, target, size);
     } else if (camera.ClearMode() != Camera::eClear::DEPTH) {
         Clear(camera.Background());
         PaintSurfaces(view);
@@ -54,21 +67,21 @@ void WorldPainter::Paint(const Camera& camera, unsigned target) {
         glClear(GL_DEPTH_BUFFER_BIT);
         PaintSurfaces(view);
     }
-    BeginFlatPass(target, camera.PixelSize());
+    BeginFlatPass(target, size);
     _shapes.Paint(camera);
 }
 
-void WorldPainter::PaintSmoothed(const CameraView& view, unsigned target) {
+void WorldPainter::PaintSmoothed(const CameraView& view, unsigned target, Vector2Int size) {
     const Camera& camera = view.GetCamera();
     const bool coversTarget = camera.ClearMode() != Camera::eClear::DEPTH;
-    _antiAliasing.Begin(camera.PixelSize());
+    _antiAliasing.Begin(size);
     Clear(coversTarget ? camera.Background() : Colors::CLEAR);
     PaintSurfaces(view);
     glDisable(GL_DEPTH_TEST);
     if (coversTarget) {
         glDisable(GL_BLEND);
     }
-    _antiAliasing.Finish(target, camera.PixelSize());
+    _antiAliasing.Finish(target, size);
 }
 
 void WorldPainter::PaintSurfaces(const CameraView& view) {

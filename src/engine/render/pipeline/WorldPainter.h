@@ -17,9 +17,16 @@ public:
     static void Clear(Color color);
 
     void Paint(const Camera& camera, unsigned target);
+    /// Draws every renderer that the camera could show, or only the materials given, in each way in which a frame could
+    /// draw it, so that the shaders and the driver's code for them are ready before play. The target is left with
+    /// nonsense on it.
+    void Rehearse(const Camera& camera, unsigned target, CameraView::eScope scope,
+                  std::span<const Material* const> materials = {});
 
 private:
-    void PaintSmoothed(const CameraView& view, unsigned target);
+    /// `size` is that of the part of the target that is drawn on, from its bottom left corner.
+    void Paint(const CameraView& view, unsigned target, Vector2Int size);
+    void PaintSmoothed(const CameraView& view, unsigned target, Vector2Int size);
     void PaintSurfaces(const CameraView& view);
     void PaintSky(const CameraView& view) const;
 

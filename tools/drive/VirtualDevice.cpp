@@ -56,6 +56,7 @@ void VirtualDevice::Live(const std::function<eEnding(Driver&)>& play) {
     try {
         Clock::Replace(_options.clock);
         Driver driver(_options.launch);
+        driver.SetDrawingEveryFrame(_options.drawsEveryFrame);
         const eEnding ending = play(driver);
         std::ofstream(ClockFile()) << Clock::Now().Ticks();
         if (ending == eEnding::KILL) {

@@ -3,6 +3,7 @@
 #include "engine/app/Application.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioStream.h"
 #include "engine/audio/OggVorbisHeader.h"
 #include "engine/resources/ContentFolder.h"
 #include "support/TestKit.h"
@@ -264,4 +265,16 @@ TEST(Audio, AStreamedSoundLoopsWithoutAGapAndHoldsStillWhilePaused) {
     Hear(7);
     EXPECT_FALSE(source->IsPlaying());
     EXPECT_NEAR(QuietestStretch(Hear(1)), 0, 1e-4f);
+}
+
+TEST(Audio, AStreamThatRanDryInALongFrameGoesOnAfterIt) {
+    ASSERT_TRUE(Audio::OpenLoopback());
+    const Ref<AudioSource> music = MakeComponent<AudioSource>(R"({"clip": "Music/GAME", "isLooping": true})");
+    music->Play();
+    Hear(1);
+    // Longer than all that is decoded ahead, with no frame between.
+    Audio::RenderLoopback(AudioStream::BUFFER_COUNT * AudioStream::BUFFER_SECONDS + 1);
+    Hear(0.1);
+    EXPECT_GT(QuietestStretch(Hear(2)), 0);
+    EXPECT_TRUE(music->IsPlaying());
 }

@@ -51,7 +51,13 @@ void Driver::RunFrame(bool shouldDraw) {
     if (!std::exchange(_isBooted, true)) {
         LoadFirstScene(_options);
     }
-    FrameLoop::RunFrame(FRAME, shouldDraw);
+    if (_drawsEveryFrame) {
+        GetWindow();
+    }
+    FrameLoop::RunFrame(FRAME, shouldDraw || _drawsEveryFrame);
+    if (_drawsEveryFrame) {
+        _window->Swap();
+    }
     FailOnLoggedErrors();
 }
 

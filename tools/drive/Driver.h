@@ -26,6 +26,8 @@ public:
     /// Boots into a development scene in place of the boot scene. Only before the first frame.
     void ChooseScene(std::string name);
 
+    /// Draws every frame into the offscreen window from now on, so that memory and time are spent as in the game.
+    void SetDrawingEveryFrame(bool isDrawing) { _drawsEveryFrame = isDrawing; }
     void RunFrame(bool shouldDraw = false);
     void RunSeconds(double seconds);
     /// False when the condition does not hold within `limit` game seconds.
@@ -54,6 +56,7 @@ private:
 
     LaunchOptions _options;
     bool _isBooted = false;
+    bool _drawsEveryFrame = false;
     std::unique_ptr<Window> _window;
     std::vector<std::string> _allowedErrors;
     std::optional<std::string> _firstError;

@@ -2,6 +2,7 @@
 
 #include "drive/Driver.h"
 #include "drive/Script.h"
+#include "engine/audio/Audio.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -56,6 +57,10 @@ void VirtualDevice::Live(const std::function<eEnding(Driver&)>& play) {
     try {
         Clock::Replace(_options.clock);
         Driver driver(_options.launch);
+        driver.SetDrawingEveryFrame(_options.drawsEveryFrame);
+        if (_options.hasSound) {
+            Audio::OpenDevice();
+        }
         const eEnding ending = play(driver);
         std::ofstream(ClockFile()) << Clock::Now().Ticks();
         if (ending == eEnding::KILL) {

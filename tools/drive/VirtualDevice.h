@@ -13,6 +13,10 @@ class Driver;
 struct DriveOptions {
     LaunchOptions launch;
     engine::DateTime clock{2026, 3, 2, 10};
+    /// Every frame is drawn, as in the real game, and not only those that a step needs.
+    bool drawsEveryFrame = false;
+    /// The game plays through the machine's sound device, as it does when it is not muted.
+    bool hasSound = false;
 };
 
 /// A user folder and a clock that outlast one life of the game. Each life is a process of its own, as on a real

@@ -38,6 +38,8 @@ int main(int argc, char** argv) {
     CLI::App* play = app.add_subcommand("play", "Run a script");
     play->add_option("script", script)->required();
     play->add_option("--failure-picture", failurePicture, "Where to put a screenshot when a step fails");
+    play->add_flag("--draw", options.drawsEveryFrame, "Draw every frame, as the game does, and not only screenshots");
+    play->add_flag("--sound", options.hasSound, "Play through the sound device, as the game does unless muted");
     play->callback([&] { hasPassed = Play(options, script, failurePicture); });
 
     double minutes = 0;

@@ -1,6 +1,8 @@
 #include "engine/audio/AudioClip.h"
 
+#include "engine/audio/AudioStream.h"
 #include "engine/audio/OggVorbisHeader.h"
+#include "engine/audio/Samples.h"
 #include "engine/core/Log.h"
 #include "engine/reflect/Describe.h"
 
@@ -10,7 +12,7 @@
 namespace engine {
 namespace {
 
-/// Decoding a longer clip, such as music, within a frame would make the game stutter.
+/// Decoding a longer clip, such as music, within a frame would make the game stutter, and it would take much memory.
 constexpr float LONGEST_DECODED_AT_ONCE = 5;
 constexpr sf_count_t LONGEST_SECONDS = 3600;
 
@@ -26,7 +28,6 @@ struct SoundFile {
 std::vector<std::int16_t> Decode(const std::filesystem::path& path) {
     const SoundFile file(path);
     std::vector<std::int16_t> samples;
-    // As floats, because libsndfile's own conversion wraps the peaks that Vorbis lets overshoot.
     std::array<float, 4096> block{};
     while (file.handle) {
         const sf_count_t count = sf_read_float(file.handle.get(), block.data(), block.size());
@@ -34,7 +35,7 @@ std::vector<std::int16_t> Decode(const std::filesystem::path& path) {
             break;
         }
         for (const float sample : std::span(block).first(count)) {
-            samples.push_back(static_cast<std::int16_t>(std::fmin(std::fmax(sample, -1.0f), 1.0f) * INT16_MAX));
+            samples.push_back(ToSample(sample));
         }
     }
     return samples;
@@ -74,15 +75,24 @@ std::unique_ptr<AudioClip> AudioClip::FromFile(const std::filesystem::path& file
     return clip;
 }
 
+bool AudioClip::IsStreamed() const {
+    return _length > LONGEST_DECODED_AT_ONCE;
+}
+
 unsigned AudioClip::Buffer() {
     if (!std::exchange(_wasRequested, true)) {
-        const std::launch when = _length > LONGEST_DECODED_AT_ONCE ? std::launch::async : std::launch::deferred;
-        _decoding = std::async(when, &Decode, _file);
-    }
-    if (_decoding.valid() && _decoding.wait_for(std::chrono::seconds(0)) != std::future_status::timeout) {
-        Upload(_decoding.get());
+        Upload(Decode(_file));
     }
     return _buffer;
+}
+
+std::unique_ptr<AudioStream> AudioClip::OpenStream() {
+    if (_isFaulty) {
+        return nullptr;
+    }
+    std::unique_ptr<AudioStream> stream = AudioStream::Open(_file);
+    _isFaulty = stream == nullptr;
+    return stream;
 }
 
 void AudioClip::Upload(const std::vector<std::int16_t>& samples) {

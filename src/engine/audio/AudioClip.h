@@ -3,11 +3,13 @@
 #include "engine/resources/Asset.h"
 
 #include <cstdint>
-#include <future>
 
 namespace engine {
 
-/// A sound from `content/sounds/`, mono or stereo. It is decoded when it is first heard.
+class AudioStream;
+
+/// A sound from `content/sounds/`, mono or stereo. A short one is decoded whole when it is first heard; a long one,
+/// such as music, is streamed: decoded a little at a time as it plays, so that it never lies in memory whole.
 class AudioClip : public Asset {
     ENGINE_TYPE(AudioClip, Asset)
 
@@ -17,9 +19,12 @@ public:
     /// In seconds.
     float Length() const { return _length; }
 
-    /// The OpenAL buffer, which needs an open device. 0 while a long clip is still being decoded in the background,
-    /// and for one that turned out to be faulty.
+    bool IsStreamed() const;
+    /// The OpenAL buffer of a clip that is not streamed, which needs an open device. 0 for one that turned out to be
+    /// faulty.
     unsigned Buffer();
+    /// A new stream of a streamed clip, which needs an open device. Null for one that turned out to be faulty.
+    std::unique_ptr<AudioStream> OpenStream();
 
 private:
     void Upload(const std::vector<std::int16_t>& samples);
@@ -29,7 +34,7 @@ private:
     int _channels = 0;
     int _sampleRate = 0;
     bool _wasRequested = false;
-    std::future<std::vector<std::int16_t>> _decoding;
+    bool _isFaulty = false;
     unsigned _buffer = 0;
 };
 

@@ -108,9 +108,14 @@ void AudioSource::Advance(double seconds) {
     }
     if (_voice.IsStarted()) {
         _voice.Adjust(Mix(seconds));
-    } else if (const unsigned buffer = _playing->Buffer()) {
-        _played = 0; // A clip that took a while to decode is still heard from its start.
-        _voice.Start(buffer, Mix(seconds));
+    } else if (!_playing->IsStreamed()) {
+        if (const unsigned buffer = _playing->Buffer()) {
+            _played = 0; // The voice starts at the clip's start, whatever time passed before there was one.
+            _voice.Start(buffer, Mix(seconds));
+        }
+    } else if (std::unique_ptr<AudioStream> stream = _playing->OpenStream()) {
+        _played = 0;
+        _voice.Start(std::move(stream), Mix(seconds));
     }
 }
 

@@ -19,6 +19,8 @@ public:
     bool IsPlaying() const { return _playing != nullptr; }
     /// Seconds into the clip.
     float PlayedTime() const { return static_cast<float>(_played); }
+    /// Of a streamed clip, how many seconds of it are decoded and waiting to be heard.
+    double StreamedSeconds() const { return _voice.StreamedSeconds(); }
 
     float Volume() const { return _volume; }
     /// Clamped to 0..1.

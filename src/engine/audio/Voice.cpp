@@ -19,20 +19,34 @@ constexpr float SPEAKER_ANGLE = 30 * Math::DEG_TO_RAD;
 } // namespace
 
 Voice::~Voice() {
+    Stop();
+    // A stream's buffers go only once no source holds them.
+    _stream.reset();
     if (_source != 0 && Audio::IsOpen()) {
         alDeleteSources(1, &_source);
     }
 }
 
-void Voice::Start(unsigned buffer, const VoiceSettings& settings) {
+void Voice::MakeSource() {
     Stop();
     if (_source == 0) {
         alGenSources(1, &_source);
     }
+}
+
+void Voice::Start(unsigned buffer, const VoiceSettings& settings) {
+    MakeSource();
     alSourcei(_source, AL_BUFFER, static_cast<ALint>(buffer));
     _isStarted = true;
     Adjust(settings);
     alSourcePlay(_source);
+}
+
+void Voice::Start(std::unique_ptr<AudioStream> stream, const VoiceSettings& settings) {
+    MakeSource();
+    _stream = std::move(stream);
+    _isStarted = true;
+    Adjust(settings);
 }
 
 void Voice::Adjust(const VoiceSettings& settings) {
@@ -41,7 +55,11 @@ void Voice::Adjust(const VoiceSettings& settings) {
     alSourcei(_source, AL_SOURCE_SPATIALIZE_SOFT, angle != 0 ? AL_TRUE : AL_AUTO_SOFT);
     alSourcef(_source, AL_GAIN, settings.gain);
     alSourcef(_source, AL_PITCH, std::max(LOWEST_PITCH, settings.pitch));
-    alSourcei(_source, AL_LOOPING, settings.isLooping ? AL_TRUE : AL_FALSE);
+    // A stream loops by reading on from its start; a looping queue would play its few buffers over and over.
+    alSourcei(_source, AL_LOOPING, settings.isLooping && !_stream ? AL_TRUE : AL_FALSE);
+    if (_stream) {
+        _stream->Feed(_source, settings.isLooping, !_isPaused);
+    }
 }
 
 void Voice::SetPaused(bool isPaused) {
@@ -59,8 +77,13 @@ void Voice::SetPaused(bool isPaused) {
 
 void Voice::Stop() {
     _isPaused = false;
-    if (std::exchange(_isStarted, false) && Audio::IsOpen()) {
-        alSourceStop(_source);
+    if (!std::exchange(_isStarted, false) || !Audio::IsOpen()) {
+        return;
+    }
+    alSourceStop(_source);
+    if (_stream) {
+        _stream->Detach(_source);
+        _stream.reset();
     }
 }
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/audio/AudioStream.h"
+
+#include <memory>
+
 namespace engine {
 
 /// How a voice sounds, with everything about distance and mixing worked out.
@@ -19,13 +23,21 @@ public:
 
     /// From `Start` to `Stop`.
     bool IsStarted() const { return _isStarted; }
+    /// Plays a whole buffer.
     void Start(unsigned buffer, const VoiceSettings& settings);
+    /// Plays a stream, which it keeps fed with each `Adjust`.
+    void Start(std::unique_ptr<AudioStream> stream, const VoiceSettings& settings);
     void Adjust(const VoiceSettings& settings);
     void SetPaused(bool isPaused);
     void Stop();
+    /// Of a stream, what is decoded ahead; nothing for a whole buffer.
+    double StreamedSeconds() const { return _stream ? _stream->QueuedSeconds() : 0; }
 
 private:
+    void MakeSource();
+
     unsigned _source = 0;
+    std::unique_ptr<AudioStream> _stream;
     bool _isStarted = false;
     bool _isPaused = false;
 };

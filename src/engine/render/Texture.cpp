@@ -61,6 +61,15 @@ std::vector<const Texture*>& Uploaded() {
     return Lasting<UploadedTextures>().textures;
 }
 
+/// The pictures whose pixels have been decoded from their files and are kept in main memory.
+struct DecodedTextures {
+    std::vector<const Texture*> textures;
+};
+
+std::vector<const Texture*>& Decoded() {
+    return Lasting<DecodedTextures>().textures;
+}
+
 bool IsSvgSide(float length) {
     return length >= 1 && length <= LARGEST_SVG_SIDE;
 }
@@ -75,6 +84,7 @@ Texture::Texture(Bitmap pixels) : _size(pixels.size), _pixels(std::move(pixels))
 
 Texture::~Texture() {
     std::erase(Uploaded(), this);
+    std::erase(Decoded(), this);
 }
 
 std::unique_ptr<Texture> Texture::FromFile(const std::filesystem::path& file) {
@@ -102,6 +112,7 @@ std::unique_ptr<Texture> Texture::FromFile(const std::filesystem::path& file) {
 const Bitmap& Texture::Pixels() const {
     if (_pixels.bytes.empty() && !_file.empty()) {
         _pixels = Decode();
+        Decoded().push_back(this);
     }
     return _pixels;
 }
@@ -159,6 +170,9 @@ const Texture& Texture::White() {
 }
 
 void Texture::ReleaseAllBut(std::span<const Texture* const> kept) {
+    for (const Texture* texture : std::exchange(Decoded(), {})) {
+        texture->_pixels = {};
+    }
     std::erase_if(Uploaded(), [&](const Texture* texture) {
         const bool canBeRemade = !texture->_file.empty() || !texture->_svg.empty();
         if (!canBeRemade || std::ranges::find(kept, texture) != kept.end()) {

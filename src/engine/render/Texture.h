@@ -55,7 +55,8 @@ public:
     /// Whether the graphics card has it now.
     bool IsUploaded() const { return static_cast<bool>(_uploaded); }
     /// Lets the graphics card forget each picture but those `kept`, if it can be made again from its file. It is
-    /// uploaded anew when it is next drawn.
+    /// uploaded anew when it is next drawn. The pixels decoded from files, such as those of the interface's pictures
+    /// once they are on its atlas, are let go as well, and read again if they are asked for.
     static void ReleaseAllBut(std::span<const Texture* const> kept);
 
     /// Makes this the texture of a unit. Shaders read it with **premultiplied alpha**.

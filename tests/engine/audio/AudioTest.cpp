@@ -3,6 +3,7 @@
 #include "engine/app/Application.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioStream.h"
 #include "engine/audio/OggVorbisHeader.h"
 #include "engine/resources/ContentFolder.h"
 #include "support/TestKit.h"
@@ -189,4 +190,91 @@ TEST(Audio, MusicIsHeardOnceItIsDecoded) {
         wasHeard = Listen().x > 0.01f;
     }
     EXPECT_TRUE(wasHeard);
+}
+
+namespace {
+
+/// The next seconds of the mix, a frame at a time, as the game goes on while a stream plays.
+std::vector<Vector2> Hear(double seconds) {
+    std::vector<Vector2> heard;
+    for (long frame = std::lround(seconds / TEST_FRAME); frame > 0; --frame) {
+        RunFrames();
+        const std::vector<Vector2> part = Audio::RenderLoopback(TEST_FRAME);
+        heard.insert(heard.end(), part.begin(), part.end());
+    }
+    return heard;
+}
+
+/// The quietest stretch of a hundredth of a second, by its loudest sample.
+float QuietestStretch(const std::vector<Vector2>& samples) {
+    constexpr std::size_t STRETCH = Audio::LOOPBACK_RATE / 100;
+    float quietest = 1;
+    for (std::size_t start = 0; start + STRETCH <= samples.size(); start += STRETCH) {
+        float peak = 0;
+        for (std::size_t at = start; at < start + STRETCH; ++at) {
+            peak = std::max(peak, std::abs(samples[at].x));
+        }
+        quietest = std::min(quietest, peak);
+    }
+    return quietest;
+}
+
+} // namespace
+
+TEST(Audio, MusicIsDecodedOnlyAFewSecondsAheadOfWhereItIsHeard) {
+    ASSERT_TRUE(Audio::OpenLoopback());
+    const Ref<AudioSource> music = MakeComponent<AudioSource>(R"({"clip": "Music/MENU", "isLooping": true})");
+    ASSERT_GT(music->clip->Length(), 60);
+    EXPECT_TRUE(music->clip->IsStreamed());
+    music->Play();
+    double most = 0;
+    for (int second = 0; second < 5; ++second) {
+        EXPECT_GT(QuietestStretch(Hear(1)), 0) << second;
+        most = std::max(most, music->StreamedSeconds());
+    }
+    EXPECT_GT(most, 0.5);
+    EXPECT_LE(most, 2.0);
+
+    music->Stop();
+    EXPECT_EQ(music->StreamedSeconds(), 0);
+}
+
+TEST(Audio, AStreamedSoundLoopsWithoutAGapAndHoldsStillWhilePaused) {
+    ASSERT_TRUE(Audio::OpenLoopback());
+    // Six seconds hold a whole number of the tone's waves, so that its end runs on into its start.
+    AddContent("sounds/Test/LongTone.ogg", ToneBytes(12));
+    const Ref<AudioSource> source = MakeComponent<AudioSource>(R"({"clip": "Test/LongTone", "isLooping": true})");
+    EXPECT_TRUE(source->clip->IsStreamed());
+    source->Play();
+    Hear(0.1);
+    // Past the end and round to the start twice.
+    EXPECT_GT(QuietestStretch(Hear(13)), 0.2f);
+
+    Application::SetPaused(true);
+    Hear(0.1); // The device eases a sound out over a moment.
+    float loudestWhilePaused = 0;
+    for (const Vector2& sample : Hear(3)) {
+        loudestWhilePaused = std::max(loudestWhilePaused, std::abs(sample.x));
+    }
+    EXPECT_NEAR(loudestWhilePaused, 0, 1e-4f);
+    Application::SetPaused(false);
+    Hear(0.1);
+    EXPECT_GT(QuietestStretch(Hear(3)), 0.2f);
+
+    source->isLooping = false;
+    Hear(7);
+    EXPECT_FALSE(source->IsPlaying());
+    EXPECT_NEAR(QuietestStretch(Hear(1)), 0, 1e-4f);
+}
+
+TEST(Audio, AStreamThatRanDryInALongFrameGoesOnAfterIt) {
+    ASSERT_TRUE(Audio::OpenLoopback());
+    const Ref<AudioSource> music = MakeComponent<AudioSource>(R"({"clip": "Music/GAME", "isLooping": true})");
+    music->Play();
+    Hear(1);
+    // Longer than all that is decoded ahead, with no frame between.
+    Audio::RenderLoopback(AudioStream::BUFFER_COUNT * AudioStream::BUFFER_SECONDS + 1);
+    Hear(0.1);
+    EXPECT_GT(QuietestStretch(Hear(2)), 0);
+    EXPECT_TRUE(music->IsPlaying());
 }

@@ -96,3 +96,19 @@ TEST(Texture, TheGraphicsCardForgetsAllButWhatIsKeptAndCanBeReadAgain) {
     EXPECT_TRUE(vector->IsUploaded());
     EXPECT_EQ(idle->HeldBytes(), 0);
 }
+
+TEST(Texture, PixelsDecodedFromAFileAreLetGoWithTheGraphicsCardsCopies) {
+    const std::array pixels{Colors::RED, Colors::GREEN, Colors::BLUE, Colors::CLEAR};
+    const auto made = Texture::FromPixels({2, 2}, pixels);
+    ASSERT_TRUE(made->Pixels().SavePng(TestFolder() / "decoded.png"));
+    AddContent("pictures/Test/Decoded.png", ContentFolder::ReadBytes(TestFolder() / "decoded.png"));
+    const Ref<Texture> decoded = Resources::Load<Texture>("Test/Decoded");
+
+    // As the interface's atlas asks for a picture's pixels to draw it at the size it is shown.
+    EXPECT_EQ(decoded->Pixels().bytes, made->Pixels().bytes);
+    EXPECT_GT(decoded->HeldBytes(), 0);
+    Texture::ReleaseAllBut({});
+    EXPECT_EQ(decoded->HeldBytes(), 0);
+    EXPECT_EQ(made->Pixels().bytes.size(), pixels.size() * Bitmap::CHANNELS) << "its pixels exist nowhere else";
+    EXPECT_EQ(decoded->Pixels().bytes, made->Pixels().bytes);
+}

@@ -19,6 +19,17 @@ SoundFacade& StartSound() {
     return *SoundFacade::_pInstance();
 }
 
+/// The next seconds of the mix, a frame at a time, as the game goes on while music streams.
+std::vector<Vector2> Hear(double seconds) {
+    std::vector<Vector2> heard;
+    for (long frame = std::lround(seconds / TEST_FRAME); frame > 0; --frame) {
+        RunFrames(1);
+        const std::vector<Vector2> part = Audio::RenderLoopback(TEST_FRAME);
+        heard.insert(heard.end(), part.begin(), part.end());
+    }
+    return heard;
+}
+
 std::vector<double> Mono(const std::vector<Vector2>& samples) {
     std::vector<double> mono;
     mono.reserve(samples.size());
@@ -118,7 +129,7 @@ TEST(SoundCharacter, TheRunMusicHoldsNoSteadyWhistle) {
     SoundFacade& sound = StartSound();
     sound.PlayMusic("GAME");
     bool isHeard = false;
-    for (int tries = 0; tries < 500 && !isHeard; ++tries) { // A long clip is decoded in the background first.
+    for (int tries = 0; tries < 500 && !isHeard; ++tries) { // The music may take a few frames to start.
         RunFrames(1);
         const std::vector<double> start = Mono(Audio::RenderLoopback(0.02));
         isHeard = Level(start) > -60;
@@ -130,7 +141,7 @@ TEST(SoundCharacter, TheRunMusicHoldsNoSteadyWhistle) {
     constexpr double STEP = 500, LOWEST = 8000, HIGHEST = 18000, MOST_ABOVE_NEIGHBOURS = 5;
     for (int stretch = 0; stretch < 7; ++stretch) {
         const double start = 10.0 * stretch;
-        const std::vector<double> music = Mono(Audio::RenderLoopback(10));
+        const std::vector<double> music = Mono(Hear(10));
         const auto level = [&](double centre, double q) { return Level(ThroughBand(music, centre, q)); };
         for (double centre = LOWEST; centre <= HIGHEST; centre += STEP) {
             const double neighbours = (level(centre - 2 * STEP, 20) + level(centre + 2 * STEP, 20)) / 2;

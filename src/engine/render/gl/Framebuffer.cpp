@@ -1,16 +1,44 @@
 #include "engine/render/gl/Framebuffer.h"
 
+#include "engine/core/Lasting.h"
+
 #include <GLES3/gl3.h>
+
+#include <map>
+#include <tuple>
 
 namespace engine {
 namespace {
 
-GlObject AttachRenderbuffer(GLenum attachment, GLenum format, Vector2Int size, int samples) {
+GlObject MakeRenderbuffer(GLenum format, Vector2Int size, int samples) {
     GlObject buffer(GlObject::eKind::RENDERBUFFER);
     glBindRenderbuffer(GL_RENDERBUFFER, buffer.Id());
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
+    return buffer;
+}
+
+GlObject AttachRenderbuffer(GLenum attachment, GLenum format, Vector2Int size, int samples) {
+    GlObject buffer = MakeRenderbuffer(format, size, samples);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Id());
     return buffer;
+}
+
+/// The depth buffers in use, by size and samples. Each lasts for as long as a framebuffer holds it.
+struct DepthBuffers {
+    std::map<std::tuple<int, int, int>, std::weak_ptr<const GlObject>> bySize;
+};
+
+std::shared_ptr<const GlObject> AttachSharedDepth(Vector2Int size, int samples) {
+    auto& bySize = Lasting<DepthBuffers>().bySize;
+    std::erase_if(bySize, [](const auto& entry) { return entry.second.expired(); });
+    std::weak_ptr<const GlObject>& known = bySize[{size.x, size.y, samples}];
+    std::shared_ptr<const GlObject> depth = known.lock();
+    if (!depth) {
+        depth = std::make_shared<const GlObject>(MakeRenderbuffer(GL_DEPTH_COMPONENT24, size, samples));
+        known = depth;
+    }
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth->Id());
+    return depth;
 }
 
 GlObject AttachColorTexture(Vector2Int size) {
@@ -36,7 +64,7 @@ Framebuffer::Framebuffer(Vector2Int size, int samples) : _size(size), _framebuff
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
     glBindFramebuffer(GL_FRAMEBUFFER, Id());
     _color = samples > 0 ? AttachRenderbuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, size, samples) : AttachColorTexture(size);
-    _depth = AttachRenderbuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, samples);
+    _depth = AttachSharedDepth(size, samples);
     glBindFramebuffer(GL_FRAMEBUFFER, previous);
 }
 

@@ -2,6 +2,8 @@
 
 from collections import namedtuple
 
+from interface.shapes import ring
+
 OUTLINE = "#070A16"
 INK = "#0E1426"
 NAVY = "#1C2748"
@@ -90,6 +92,29 @@ class Drawing:
         for step in range(steps, 0, -1):
             self.fill(shape.buffer(reach * (step / steps) ** 1.5, 6), colour, opacity / steps)
         return self
+
+    def ring_halo(self, x, y, radius, width, reach, colour, opacity, steps=12):
+        """Paints the same layers as `halo` round a band centred on a circle, but as one fill with a radial gradient:
+        the rasteriser's time grows with each shape that it fills, and the game draws some halos as they move. Returns
+        the drawing."""
+        inner, outer = radius - width / 2, radius + width / 2
+        reaches = [reach * (step / steps) ** 1.5 for step in range(1, steps + 1)]
+        layer = opacity / steps
+        edge = outer + reach
+
+        def stop(at, layers):
+            return (at / edge, colour, 1 - (1 - layer) ** layers)
+
+        # Each layer's edge lies halfway between the layers on either side, and the gradient runs smoothly between
+        # edges, as the rasteriser's smoothing of the layers' edges made it look.
+        stops = [stop(0, 0), stop(inner - reach, 0)]
+        for count, distance in enumerate(reversed(reaches)):
+            stops.append(stop(inner - distance, count + 0.5))
+        stops.append(stop(inner, steps))
+        stops.append(stop(outer, steps))
+        for count, distance in enumerate(reaches):
+            stops.append(stop(outer + distance, steps - count - 0.5))
+        return self.fill(ring(x, y, (inner - reach + edge) / 2, edge - inner + reach), radial(x, y, edge, *stops))
 
     def save(self, file):
         """Writes the SVG file."""

@@ -89,7 +89,7 @@ def reticle():
     ).fill(circle(*centre, 8))
     yield "ReticleCorners", Drawing(256, 256).fill(around(stroke("M12 72 V12 H72", 12, True), 4, centre))
     yield "ReticleSegment", Drawing(256, 256).fill(band)
-    yield "ReticleSegmentGlow", Drawing(256, 256).halo(band, 13, WHITE, 1.2)
+    yield "ReticleSegmentGlow", Drawing(256, 256).ring_halo(*centre, 104, 20, 13, WHITE, 1.2)
     yield "ReticleLine", Drawing(16, 128, (0, 8, 0, 8)).fill(box(2, 0, 14, 128), WHITE, 0.25).fill(box(6, 0, 10, 128))
 
 

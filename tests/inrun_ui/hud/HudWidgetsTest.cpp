@@ -4,6 +4,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Slider.h"
 #include "engine/canvas/Sprite.h"
+#include "engine/resources/ContentFolder.h"
 #include "inrun_ui/HudTestKit.h"
 #include "inrun_ui/hud/HUDBlackFade.h"
 #include "inrun_ui/hud/HUDBoostIcon.h"
@@ -115,6 +116,26 @@ TEST(HUDBoostIcon, GrowsIntoItsSlotBlinksWhenFinishingAndShrinksAway) {
     EXPECT_TRUE(icon->_pIsActive());
     RunSeconds(0.3);
     EXPECT_FALSE(icon->_pIsActive());
+}
+
+TEST(HUDReticule, EachOfItsPicturesIsAFewFillsSinceItIsDrawnAnewAsItMoves) {
+    // The sight comes in at three times its size and shrinks, and a lost segment swells as it goes: while she runs its
+    // pictures are drawn at sizes not seen before, and the time that takes grows with each shape that one fills.
+    constexpr std::size_t MOST_FILLS = 3;
+    const auto reticle = MakeFromTemplate<HUDReticule>("HUD/Reticle");
+    const auto images = reticle->Owner().GetComponentsInChildren<Image>(eSearch::INCLUDE_INACTIVE);
+    ASSERT_GE(images.size(), 5u);
+    for (const Ref<Image>& image : images) {
+        const std::string name = image->GetSprite()->Name();
+        const std::optional<std::filesystem::path> file = ContentFolder::Find("pictures", "UI/" + name, {".svg"});
+        ASSERT_TRUE(file) << name;
+        const std::string text = ContentFolder::ReadBytes(*file);
+        std::size_t fills = 0;
+        for (std::size_t at = text.find("<path"); at != std::string::npos; at = text.find("<path", at + 1)) {
+            ++fills;
+        }
+        EXPECT_LE(fills, MOST_FILLS) << name;
+    }
 }
 
 TEST(HUDReticule, LocksOnAndShowsTheHealthThatIsLeft) {

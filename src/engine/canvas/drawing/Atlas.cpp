@@ -11,11 +11,13 @@
 namespace engine {
 namespace {
 
-constexpr int PAGE_SIDE = 2048;
+/// A shared page holds 4 MB. What a few screens show spreads over several, so that those of a screen that is left can
+/// be given back while the pages of what is still shown stay.
+constexpr int PAGE_SIDE = 1024;
 /// A picture with more pixels gets a page of its own.
 constexpr int LARGEST_SHARED_AREA = 768 * 768;
 constexpr int LARGEST_SIDE = 4094;
-constexpr std::int64_t BUDGET_PIXELS = 6 * PAGE_SIDE * PAGE_SIDE;
+constexpr std::int64_t BUDGET_PIXELS = 24 * PAGE_SIDE * PAGE_SIDE;
 constexpr std::int64_t BUDGET_SCREENS = 6;
 /// A sprite that has been asked for at more sizes is being animated, and gets them in steps from then on.
 constexpr std::size_t EXACT_SIZES = 8;

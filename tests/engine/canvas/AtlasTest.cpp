@@ -95,3 +95,59 @@ TEST_F(SpriteSizes, AnimationsThatComeToRestGetTheirOwnSize) {
     EXPECT_GT(framesAtRest, 2);
     EXPECT_LT(framesAtRest, 10);
 }
+
+TEST_F(SpriteSizes, PagesThatAreNotDrawnFromForAWhileAreGivenBack) {
+    // A small picture shares a page; a large one has a page of its own.
+    atlas.Tidy();
+    const Patch small = atlas.SpritePatch(*disc, 100 / DISC_SIDE, 100 / DISC_SIDE);
+    const std::int64_t sharedPixels = atlas.PixelCount();
+    EXPECT_EQ(Ask(1000, 1000), std::pair(1000, true));
+    EXPECT_GT(atlas.PixelCount(), sharedPixels);
+
+    // Only the small one goes on being drawn, for a few seconds of frames.
+    const int patches = atlas.PatchCount();
+    for (int frame = 0; frame < 200; ++frame) {
+        RunFrames();
+        atlas.Tidy();
+        const Patch shown = atlas.SpritePatch(*disc, 100 / DISC_SIDE, 100 / DISC_SIDE);
+        ASSERT_EQ(shown.page, small.page) << frame;
+        ASSERT_EQ(shown.uv, small.uv) << frame;
+    }
+    EXPECT_EQ(atlas.PatchCount(), patches);
+    EXPECT_EQ(atlas.PixelCount(), sharedPixels);
+
+    // Shown again, the large one is drawn anew.
+    EXPECT_EQ(Ask(1000, 1000), std::pair(1000, true));
+    EXPECT_GT(atlas.PixelCount(), sharedPixels);
+}
+
+TEST(AtlasPages, APictureShownAgainAfterItsPageWentIsDrawnAnew) {
+    Window window{{.size = {1000, 1000}, .isOffscreen = true}};
+    AddContent("pictures/Red.svg",
+               R"(<svg width="900" height="900"><rect width="900" height="900" fill="#FF0000"/></svg>)");
+    const auto canvas = MakeCanvas(R"({"components": {"Image": {"color": "#000000"}}},
+        {"name": "Picture", "rect": {"size": [900, 900]}, "components": {"Image": {"sprite": "Red"}}},
+        {"rect": {"pin": "top-stretch", "height": 40}, "components": {"Label": {"text": "HUD", "size": 30}}})");
+    const Atlas& atlas = Lasting<Atlas>();
+    const auto draw = [] {
+        RunFrames();
+        FrameRenderer::DrawFrame();
+    };
+    draw();
+    const std::int64_t shown = atlas.PixelCount();
+
+    SceneObject* picture = canvas->Find("Picture");
+    picture->SetActive(false);
+    for (int frame = 0; frame < 200; ++frame) {
+        draw();
+    }
+    // The text is still drawn, from a page that stays.
+    EXPECT_GT(atlas.PixelCount(), 0);
+    EXPECT_LT(atlas.PixelCount(), shown);
+
+    picture->SetActive(true);
+    draw();
+    EXPECT_EQ(atlas.PixelCount(), shown);
+    const Bitmap screen = FrameRenderer::ReadPixels();
+    EXPECT_TRUE(IsNear(Vector3(screen.At(500, 500).ToVector()), {1, 0, 0}, 0.02f));
+}

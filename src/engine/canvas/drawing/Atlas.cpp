@@ -11,11 +11,13 @@
 namespace engine {
 namespace {
 
-constexpr int PAGE_SIDE = 2048;
+/// A shared page holds 4 MB. What a few screens show spreads over several, so that those of a screen that is left can
+/// be given back while the pages of what is still shown stay.
+constexpr int PAGE_SIDE = 1024;
 /// A picture with more pixels gets a page of its own.
 constexpr int LARGEST_SHARED_AREA = 768 * 768;
 constexpr int LARGEST_SIDE = 4094;
-constexpr std::int64_t BUDGET_PIXELS = 6 * PAGE_SIDE * PAGE_SIDE;
+constexpr std::int64_t BUDGET_PIXELS = 24 * PAGE_SIDE * PAGE_SIDE;
 constexpr std::int64_t BUDGET_SCREENS = 6;
 /// A sprite that has been asked for at more sizes is being animated, and gets them in steps from then on.
 constexpr std::size_t EXACT_SIZES = 8;
@@ -28,6 +30,11 @@ constexpr std::int64_t RESTING_FRAMES = 4;
 /// How much larger than it needs a moving sprite's patch may be. Filtering keeps that many pixels smooth.
 constexpr float LARGEST_SHRINK = 2;
 constexpr float GLYPH_STEPS_PER_PIXEL = 4;
+/// A page that has not been drawn from for this many frames, and for this long, is given back. A screen that is left
+/// and soon shown again keeps its pictures, and one long frame, such as that of a scene load, does not count as a
+/// while.
+constexpr std::int64_t IDLE_FRAMES = 120;
+constexpr double IDLE_SECONDS = 2;
 /// The rim of repeated pixels that keeps filtering from reaching a neighbour.
 constexpr int RIM = 1;
 
@@ -79,8 +86,22 @@ public:
         return Patch{_texture.Id(), Rect::FromMinMax(corner / _size, (corner + Vector2(size)) / _size), size};
     }
 
+    unsigned Id() const { return _texture.Id(); }
+    std::int64_t PixelCount() const { return static_cast<std::int64_t>(_size.x) * static_cast<std::int64_t>(_size.y); }
+
+    void MarkDrawn() {
+        _drawnFrame = Time::FrameCount();
+        _drawnTime = Time::PreciseRealNow();
+    }
+
+    bool IsIdle() const {
+        return _drawnFrame < Time::FrameCount() - IDLE_FRAMES && _drawnTime < Time::PreciseRealNow() - IDLE_SECONDS;
+    }
+
 private:
     Vector2 _size;
+    std::int64_t _drawnFrame = Time::FrameCount();
+    double _drawnTime = Time::PreciseRealNow();
     stbrp_context _packer{};
     std::vector<stbrp_node> _nodes;
     GlObject _texture;
@@ -92,6 +113,7 @@ Atlas::~Atlas() = default;
 void Atlas::Tidy() {
     const std::int64_t budget = BUDGET_PIXELS + BUDGET_SCREENS * Display::Width() * Display::Height();
     if (_displaySize == Display::Size() && _pixelCount <= budget) {
+        DropIdlePages();
         return;
     }
     _pages.clear();
@@ -102,6 +124,43 @@ void Atlas::Tidy() {
     _patchCount = 0;
 }
 
+void Atlas::DropIdlePages() {
+    // The canvas draws once for each camera; once a frame is enough.
+    if (std::exchange(_tidiedFrame, Time::FrameCount()) == Time::FrameCount()) {
+        return;
+    }
+    for (auto page = _pages.begin(); page != _pages.end();) {
+        if ((*page)->IsIdle()) {
+            Forget(**page);
+            _pixelCount -= (*page)->PixelCount();
+            page = _pages.erase(page);
+        } else {
+            ++page;
+        }
+    }
+}
+
+void Atlas::Forget(const Page& page) {
+    const auto isOnPage = [&page](const auto& entry) { return entry.second.page == page.Id(); };
+    std::erase_if(_glyphs, isOnPage);
+    for (auto sprite = _sprites.begin(); sprite != _sprites.end();) {
+        std::erase_if(sprite->second.patches, isOnPage);
+        sprite = sprite->second.patches.empty() ? _sprites.erase(sprite) : std::next(sprite);
+    }
+}
+
+const Patch& Atlas::Drawn(const Patch& patch) {
+    if (patch.page == 0) {
+        return patch;
+    }
+    // There are only a few pages.
+    const auto page = std::ranges::find_if(_pages, [&patch](const auto& held) { return held->Id() == patch.page; });
+    if (page != _pages.end()) {
+        (*page)->MarkDrawn();
+    }
+    return patch;
+}
+
 Patch Atlas::SpritePatch(const Sprite& sprite, float scale, float leastScale) {
     const Vector2 size = sprite.Size();
     const float ownSide = std::max(size.x, size.y);
@@ -110,7 +169,7 @@ Patch Atlas::SpritePatch(const Sprite& sprite, float scale, float leastScale) {
 
     SpriteSizes& sizes = _sprites[sprite.InstanceId()];
     if (const auto held = sizes.patches.find(static_cast<int>(side)); held != sizes.patches.end()) {
-        return held->second;
+        return Drawn(held->second);
     }
     // Sizes that come in one frame are those of a still layout; a new one in each frame is an animation.
     const std::int64_t frame = Time::FrameCount();
@@ -124,7 +183,7 @@ Patch Atlas::SpritePatch(const Sprite& sprite, float scale, float leastScale) {
     sizes.missedFrame = frame;
     if (least < side || frame < sizes.movingUntil) {
         if (const Patch* atHand = LargerAtHand(sizes, least)) {
-            return *atHand;
+            return Drawn(*atHand);
         }
     }
     if (sizes.patches.size() >= EXACT_SIZES) {
@@ -135,7 +194,7 @@ Patch Atlas::SpritePatch(const Sprite& sprite, float scale, float leastScale) {
     if (isNew) {
         entry->second = Add(sprite.Rasterise(glm::ceil(size * side / ownSide)));
     }
-    return entry->second;
+    return Drawn(entry->second);
 }
 
 const Patch* Atlas::LargerAtHand(const SpriteSizes& sizes, float least) {
@@ -156,7 +215,7 @@ Patch Atlas::GlyphPatch(const Font& font, const GlyphRequest& request) {
         entry->second = Add(picture.bitmap);
         entry->second.offset = picture.offset;
     }
-    return entry->second;
+    return Drawn(entry->second);
 }
 
 Patch Atlas::Add(const Bitmap& bitmap) {

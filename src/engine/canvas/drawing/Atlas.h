@@ -33,7 +33,8 @@ public:
     Atlas();
     ~Atlas();
 
-    /// Starts afresh when the window's size has changed or too much has gathered. Earlier patches are void then.
+    /// Starts afresh when the window's size has changed or too much has gathered, and gives back the pages that have
+    /// not been drawn from for a while. Earlier patches are void then; what is shown again is drawn anew.
     void Tidy();
     /// `scale` is in pixels per unit of the sprite. A sprite that is shown at a smaller scale than it asks for, or at
     /// another size in each frame until it has kept one for a few frames, is taken to be moving: it may get a patch
@@ -41,6 +42,8 @@ public:
     Patch SpritePatch(const Sprite& sprite, float scale, float leastScale);
     /// How many pictures have been put on the pages since the atlas last started afresh.
     int PatchCount() const { return _patchCount; }
+    /// The pixels on all pages.
+    std::int64_t PixelCount() const { return _pixelCount; }
     Patch GlyphPatch(const Font& font, const GlyphRequest& request);
 
 private:
@@ -62,6 +65,11 @@ private:
     static const Patch* LargerAtHand(const SpriteSizes& sizes, float least);
 
     Patch Add(const Bitmap& bitmap);
+    /// Notes that a patch is drawn from in this frame.
+    const Patch& Drawn(const Patch& patch);
+    /// Deletes the pages that have not been drawn from for a while, and forgets their patches.
+    void DropIdlePages();
+    void Forget(const Page& page);
 
     std::vector<std::unique_ptr<Page>> _pages;
     /// By the sprite's instance id.
@@ -70,6 +78,7 @@ private:
     Vector2Int _displaySize{0};
     std::int64_t _pixelCount = 0;
     int _patchCount = 0;
+    std::int64_t _tidiedFrame = -1;
 };
 
 } // namespace engine

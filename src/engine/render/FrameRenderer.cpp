@@ -3,6 +3,7 @@
 #include "engine/core/Lasting.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
@@ -70,6 +71,19 @@ std::vector<const Texture*> ShownTextures() {
     return shown;
 }
 
+/// The meshes that the running renderers draw, each once. Those made anew in each frame are uploaded again anyway.
+std::vector<const Mesh*> ShownMeshes() {
+    std::vector<const Mesh*> shown;
+    for (const Renderer* renderer : Renderer::Running()) {
+        const auto* meshRenderer = dynamic_cast<const MeshRenderer*>(renderer);
+        const Mesh* mesh = meshRenderer != nullptr ? meshRenderer->SharedMesh().Get() : nullptr;
+        if (mesh != nullptr && std::ranges::find(shown, mesh) == shown.end()) {
+            shown.push_back(mesh);
+        }
+    }
+    return shown;
+}
+
 } // namespace
 
 bool FrameRenderer::AddCameraPass(CameraPass pass) {
@@ -90,6 +104,7 @@ void FrameRenderer::PrepareScene() {
     // First the old pictures go, so that a city and the headquarters, or two cities, are never on the graphics card
     // together. The driver frees them only once it has finished with them.
     Texture::ReleaseAllBut(shown);
+    Mesh::ReleaseBuffersAllBut(ShownMeshes());
     glFinish();
     for (const Texture* texture : shown) {
         texture->Bind(0, 1, Texture::eWrap::REPEAT);

@@ -106,6 +106,7 @@ void FrameRenderer::PrepareScene() {
     // First the old pictures go, so that a city and the headquarters, or two cities, are never on the graphics card
     // together. The driver frees them only once it has finished with them.
     Texture::ReleaseAllBut(shown);
+    Lasting<WorldPainter>().LetGoOfPictures();
     glFinish();
     for (const Texture* texture : shown) {
         texture->Bind(0, 1, Texture::eWrap::REPEAT);

@@ -194,11 +194,8 @@ TEST(FrameRenderer, AGlowThatShowsOnlyAtNightReachesTheCardOnlyWhenASceneHasNigh
         bool isGlowUploaded;
     };
     const Case cases[] = {
-        {"Day", 0, true, false},
-        {"Night", 1, true, true},
-        {"Dusk", 0.25f, true, true},
-        {"Lamp", 0, false, true},
-        {"Day", 0, true, false},
+        {"Day", 0, true, false},  {"Night", 1, true, true}, {"Dusk", 0.25f, true, true},
+        {"Lamp", 0, false, true}, {"Day", 0, true, false},
     };
     for (const Case& test : cases) {
         AddContent(fmt::format("records/Materials/Test{}.json", test.scene),

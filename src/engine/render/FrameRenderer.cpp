@@ -104,7 +104,8 @@ void FrameRenderer::PrepareScene() {
     }
     const std::vector<const Texture*> shown = ShownTextures();
     // First the old pictures go, so that a city and the headquarters, or two cities, are never on the graphics card
-    // together. The driver frees them only once it has finished with them.
+    // together. The driver frees them only once it has finished with them, and keeps those that the last draw read
+    // until a draw reads others.
     Texture::ReleaseAllBut(shown);
     Lasting<WorldPainter>().LetGoOfPictures();
     glFinish();

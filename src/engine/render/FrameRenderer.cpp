@@ -1,6 +1,7 @@
 #include "engine/render/FrameRenderer.h"
 
 #include "engine/core/Lasting.h"
+#include "engine/render/Atmosphere.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
@@ -11,6 +12,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <map>
 
 namespace engine {
@@ -54,16 +56,30 @@ void RehearseWith(CameraView::eScope scope, std::span<const Material* const> mat
     glFinish();
 }
 
-/// What the running renderers' materials show, each once.
+/// The darkest of the atmospheres that the running cameras see.
+float DeepestNight() {
+    float night = 0;
+    for (const Ref<Camera>& camera : Camera::Running()) {
+        night = std::max(night, Atmosphere::For(*camera).night);
+    }
+    return night;
+}
+
+/// What the running renderers' materials show, each once. A glow that shows only at night stays off the card by day,
+/// when nothing draws from it: a city's lit windows take a quarter of what its picture takes.
 std::vector<const Texture*> ShownTextures() {
+    const float night = DeepestNight();
     std::vector<const Texture*> shown;
+    const auto add = [&shown](const Texture* texture) {
+        if (texture != nullptr && std::ranges::find(shown, texture) == shown.end()) {
+            shown.push_back(texture);
+        }
+    };
     for (const Renderer* renderer : Renderer::Running()) {
         for (const Ref<Material>& material : renderer->Materials()) {
-            for (const Texture* texture :
-                 {material ? material->texture.Get() : nullptr, material ? material->emissionTexture.Get() : nullptr}) {
-                if (texture != nullptr && std::ranges::find(shown, texture) == shown.end()) {
-                    shown.push_back(texture);
-                }
+            if (material) {
+                add(material->texture.Get());
+                add(material->ShowsGlowAt(night) ? material->emissionTexture.Get() : nullptr);
             }
         }
     }
@@ -88,8 +104,10 @@ void FrameRenderer::PrepareScene() {
     }
     const std::vector<const Texture*> shown = ShownTextures();
     // First the old pictures go, so that a city and the headquarters, or two cities, are never on the graphics card
-    // together. The driver frees them only once it has finished with them.
+    // together. The driver frees them only once it has finished with them, and keeps those that the last draw read
+    // until a draw reads others.
     Texture::ReleaseAllBut(shown);
+    Lasting<WorldPainter>().LetGoOfPictures();
     glFinish();
     for (const Texture* texture : shown) {
         texture->Bind(0, 1, Texture::eWrap::REPEAT);

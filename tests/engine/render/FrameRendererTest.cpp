@@ -181,6 +181,43 @@ TEST(FrameRenderer, ASceneBringsItsPicturesToTheCardAndThoseOfTheScenesBeforeGo)
     EXPECT_TRUE(Resources::Load<Texture>("Test/Second")->IsUploaded());
 }
 
+TEST(FrameRenderer, AGlowThatShowsOnlyAtNightReachesTheCardOnlyWhenASceneHasNight) {
+    ASSERT_TRUE(Texture::FromColor(Colors::RED)->Pixels().SavePng(TestFolder() / "red.png"));
+    const std::string png = ContentFolder::ReadBytes(TestFolder() / "red.png");
+    for (const std::string name : {"Picture", "Glow"}) {
+        AddContent(fmt::format("pictures/Test/{}.png", name), png);
+    }
+    struct Case {
+        std::string scene;
+        float night;
+        bool glowsOnlyAtNight;
+        bool isGlowUploaded;
+    };
+    const Case cases[] = {
+        {"Day", 0, true, false},  {"Night", 1, true, true}, {"Dusk", 0.25f, true, true},
+        {"Lamp", 0, false, true}, {"Day", 0, true, false},
+    };
+    for (const Case& test : cases) {
+        AddContent(fmt::format("records/Materials/Test{}.json", test.scene),
+                   fmt::format(R"({{"type": "Material", "texture": "Test/Picture", "emission": "#FFFFFF",
+                                   "emissionTexture": "Test/Glow", "glowsOnlyAtNight": {}}})",
+                               test.glowsOnlyAtNight));
+        AddContent(fmt::format("scenes/{}.json", test.scene),
+                   fmt::format(R"({{"objects": [{{"position": [0, 0, -10], "components": {{"Camera": {{}}}}}},
+                                   {{"components": {{"Atmosphere": {{"night": {}}}}}}},
+                                   {{"components": {{"MeshRenderer": {{"mesh": "Props/Barrel",
+                                   "material": "Materials/Test{}"}}}}}}]}})",
+                               test.night, test.scene));
+    }
+    const Window window{{.size = {100, 100}, .isOffscreen = true}};
+    for (const Case& test : cases) {
+        Scenes::LoadAsync(test.scene);
+        RunFrames();
+        EXPECT_TRUE(Resources::Load<Texture>("Test/Picture")->IsUploaded()) << test.scene;
+        EXPECT_EQ(Resources::Load<Texture>("Test/Glow")->IsUploaded(), test.isGlowUploaded) << test.scene;
+    }
+}
+
 TEST(FrameRenderer, APreparedSceneBuildsNoShaderWhenItsFirstFramesShowWhatWasOutOfSight) {
     // In sight at first: a plain lit surface. Behind the camera: a textured one, a glowing one, and an unlit one that
     // is blended, each near enough to be in shadow and again beyond the shadows' reach.

@@ -15,8 +15,7 @@ CameraView::CameraView(const Camera& camera, eScope scope, std::span<const Mater
       _eyePlane(Plane::Through(camera.GetTransform().Position(), camera.GetTransform().Forward())) {
     if (_lighting.ShadowStrength() > 0 && Quality::ShadowDistance() > 0) {
         _shadows.emplace(camera, _lighting.SunDirection(), _lighting.ShadowStrength());
-        // What lies beyond the part of the map that is read casts no shadow that is seen.
-        _casterFrustum.emplace(_shadows->LookedUpProjection());
+        _casterFrustum.emplace(_shadows->ViewProjection());
     }
     if (scope == eScope::GIVEN) {
         AddGiven(materials);

@@ -79,16 +79,6 @@ Rect ShadowVolume::LookedUpIn(const Camera& camera, float texels) const {
     return Rect::FromMinMax(low, high);
 }
 
-Matrix4 ShadowVolume::LookedUpProjection() const {
-    // Stretches the area, in the map's clip space, over the whole of it.
-    const auto texels = static_cast<float>(Quality::ShadowMapSize());
-    const Vector2 low = _lookedUp.Min() / texels * 2.0f - 1.0f;
-    const Vector2 high = _lookedUp.Max() / texels * 2.0f - 1.0f;
-    const Vector2 scale = 2.0f / glm::max(high - low, Vector2(1e-6f));
-    const Vector2 shift = -(low + high) / 2.0f * scale;
-    return Math::Compose(Vector3(shift, 0), Quaternion(), Vector3(scale, 1)) * _viewProjection;
-}
-
 void ShadowVolume::Apply(const ShaderProgram& program) const {
     const Matrix4 clipToMap = Math::Compose(Vector3(0.5f), Quaternion(), Vector3(0.5f));
     const float fadeLength = _reach * FADE_SHARE / (1 + FADE_SHARE);

@@ -20,8 +20,6 @@ public:
     /// The texels of the map that the surfaces in sight can read, in whole texels from its bottom left corner. Casters
     /// need to be drawn only there.
     const Rect& LookedUp() const { return _lookedUp; }
-    /// The sun's view of the casters that reach the part of the map that is looked up.
-    Matrix4 LookedUpProjection() const;
     /// Sets the uniforms with which the program in use reads the map.
     void Apply(const ShaderProgram& program) const;
 

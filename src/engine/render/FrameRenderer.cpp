@@ -28,10 +28,22 @@ RenderState& State() {
     return Lasting<RenderState>();
 }
 
+/// Whether a camera draws over all of its target, whatever was there before.
+bool CoversTarget(const Camera& camera) {
+    return camera.ClearMode() != Camera::eClear::DEPTH;
+}
+
+/// The window needs clearing unless the first camera that draws into it covers it.
+bool IsWindowCovered(std::span<const Ref<Camera>> cameras) {
+    const auto first =
+        std::ranges::find_if(cameras, [](const Ref<Camera>& camera) { return camera->TargetTexture() == nullptr; });
+    return first != cameras.end() && CoversTarget(**first);
+}
+
 void DrawCamera(const Camera& camera, unsigned windowTarget) {
     const RenderTexture* texture = camera.TargetTexture();
     const unsigned target = texture != nullptr ? texture->GetFramebuffer().Id() : windowTarget;
-    if (texture != nullptr) {
+    if (texture != nullptr && !CoversTarget(camera)) {
         WorldPainter::BeginFlatPass(target, camera.PixelSize());
         WorldPainter::Clear(Colors::CLEAR);
     }
@@ -130,9 +142,12 @@ void FrameRenderer::DrawFrame() {
     State().statistics = {};
     const int linkedBefore = ShaderProgram::LinkedCount();
     const unsigned target = Window::Current()->FramebufferId();
+    const std::vector<Ref<Camera>> cameras = Camera::Running();
     WorldPainter::BeginFlatPass(target, Display::Size());
-    WorldPainter::Clear(Colors::BLACK);
-    for (const Ref<Camera>& camera : Camera::Running()) {
+    if (!IsWindowCovered(cameras)) {
+        WorldPainter::Clear(Colors::BLACK);
+    }
+    for (const Ref<Camera>& camera : cameras) {
         DrawCamera(*camera, target);
     }
     for (const auto& [order, pass] : State().overlayPasses) {
@@ -162,6 +177,10 @@ const RenderStatistics& FrameRenderer::Statistics() {
 void FrameRenderer::CountDrawCall(int triangles) {
     ++State().statistics.drawCalls;
     State().statistics.triangles += triangles;
+}
+
+void FrameRenderer::CountColorClear() {
+    ++State().statistics.colorClears;
 }
 
 } // namespace engine

@@ -137,6 +137,36 @@ TEST_P(Drawing, ALaterCameraDrawsOverAnEarlierOne) {
     EXPECT_TRUE(Shows({2, 2, 0}, Colors::GREEN));
 }
 
+TEST_P(Drawing, ClearsOnlyTheColoursThatNoCameraDrawsOverInFull) {
+    const Ref<MeshRenderer> quad = AddQuad({-3, 0, 0}, Colors::RED);
+    FrameRenderer::DrawFrame();
+    EXPECT_EQ(FrameRenderer::Statistics().colorClears, 1) << "the camera's background, and not the window's black";
+
+    // Nothing is left of the earlier frame where the quad was.
+    camera->SetClearMode(Camera::eClear::SKY);
+    quad->SetEnabled(false);
+    const Vector3 sky = ColorAt({-3, 0, 0});
+    EXPECT_EQ(FrameRenderer::Statistics().colorClears, 0) << "the sky fills what the surfaces leave open";
+    EXPECT_FALSE(IsNear(sky, Vector3(Colors::RED.ToVector()), 0.2f));
+    quad->SetEnabled(true);
+    quad->GetTransform().SetPosition({3, 0, 0});
+    EXPECT_TRUE(Shows({3, 0, 0}, Colors::RED));
+    EXPECT_TRUE(IsNear(ColorAt({-3, 0, 0}), sky, 0.01f));
+
+    camera->SetClearMode(Camera::eClear::DEPTH);
+    FrameRenderer::DrawFrame();
+    const int smoothingBuffer = Quality::HasAntiAliasing() ? 1 : 0;
+    EXPECT_EQ(FrameRenderer::Statistics().colorClears, 1 + smoothingBuffer) << "the window, which it draws over";
+    EXPECT_TRUE(Shows({-3, 0, 0}, Colors::BLACK));
+}
+
+TEST_P(Drawing, ATargetTextureIsClearedOnceByACameraThatCoversIt) {
+    MakeComponent<Camera>(R"({"orthographic": true, "clear": "COLOR", "layers": [3], "targetSize": [50, 50]})");
+    AddQuad({2, 2, 5}, Colors::RED)->Owner().SetLayer(3);
+    FrameRenderer::DrawFrame();
+    EXPECT_EQ(FrameRenderer::Statistics().colorClears, 2) << "the viewer's background and the camera's";
+}
+
 TEST_P(Drawing, RequestsLastOneFrame) {
     Material green;
     green.color = Colors::GREEN;

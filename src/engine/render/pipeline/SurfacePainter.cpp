@@ -85,11 +85,12 @@ void ApplyCulling(const DrawList::Entry& entry) {
 } // namespace
 
 void SurfacePainter::PaintShadowMap(const CameraView& view) {
-    _shadowMap.Begin();
+    _shadowMap.Begin(*view.Shadows());
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(SLOPE_BIAS, CONSTANT_BIAS);
     Paint(view, view.List().Casters(), ePass::SHADOW);
     glDisable(GL_POLYGON_OFFSET_FILL);
+    ShadowMap::End();
 }
 
 void SurfacePainter::PaintOpaque(const CameraView& view) {

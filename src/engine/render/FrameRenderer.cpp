@@ -1,6 +1,7 @@
 #include "engine/render/FrameRenderer.h"
 
 #include "engine/core/Lasting.h"
+#include "engine/render/Atmosphere.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -12,6 +13,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <map>
 
 namespace engine {
@@ -27,10 +29,22 @@ RenderState& State() {
     return Lasting<RenderState>();
 }
 
+/// Whether a camera draws over all of its target, whatever was there before.
+bool CoversTarget(const Camera& camera) {
+    return camera.ClearMode() != Camera::eClear::DEPTH;
+}
+
+/// The window needs clearing unless the first camera that draws into it covers it.
+bool IsWindowCovered(std::span<const Ref<Camera>> cameras) {
+    const auto first =
+        std::ranges::find_if(cameras, [](const Ref<Camera>& camera) { return camera->TargetTexture() == nullptr; });
+    return first != cameras.end() && CoversTarget(**first);
+}
+
 void DrawCamera(const Camera& camera, unsigned windowTarget) {
     const RenderTexture* texture = camera.TargetTexture();
     const unsigned target = texture != nullptr ? texture->GetFramebuffer().Id() : windowTarget;
-    if (texture != nullptr) {
+    if (texture != nullptr && !CoversTarget(camera)) {
         WorldPainter::BeginFlatPass(target, camera.PixelSize());
         WorldPainter::Clear(Colors::CLEAR);
     }
@@ -55,16 +69,30 @@ void RehearseWith(CameraView::eScope scope, std::span<const Material* const> mat
     glFinish();
 }
 
-/// What the running renderers' materials show, each once.
+/// The darkest of the atmospheres that the running cameras see.
+float DeepestNight() {
+    float night = 0;
+    for (const Ref<Camera>& camera : Camera::Running()) {
+        night = std::max(night, Atmosphere::For(*camera).night);
+    }
+    return night;
+}
+
+/// What the running renderers' materials show, each once. A glow that shows only at night stays off the card by day,
+/// when nothing draws from it: a city's lit windows take a quarter of what its picture takes.
 std::vector<const Texture*> ShownTextures() {
+    const float night = DeepestNight();
     std::vector<const Texture*> shown;
+    const auto add = [&shown](const Texture* texture) {
+        if (texture != nullptr && std::ranges::find(shown, texture) == shown.end()) {
+            shown.push_back(texture);
+        }
+    };
     for (const Renderer* renderer : Renderer::Running()) {
         for (const Ref<Material>& material : renderer->Materials()) {
-            for (const Texture* texture :
-                 {material ? material->texture.Get() : nullptr, material ? material->emissionTexture.Get() : nullptr}) {
-                if (texture != nullptr && std::ranges::find(shown, texture) == shown.end()) {
-                    shown.push_back(texture);
-                }
+            if (material) {
+                add(material->texture.Get());
+                add(material->ShowsGlowAt(night) ? material->emissionTexture.Get() : nullptr);
             }
         }
     }
@@ -102,9 +130,11 @@ void FrameRenderer::PrepareScene() {
     }
     const std::vector<const Texture*> shown = ShownTextures();
     // First the old pictures go, so that a city and the headquarters, or two cities, are never on the graphics card
-    // together. The driver frees them only once it has finished with them.
+    // together. The driver frees them only once it has finished with them, and keeps those that the last draw read
+    // until a draw reads others.
     Texture::ReleaseAllBut(shown);
     Mesh::ReleaseBuffersAllBut(ShownMeshes());
+    Lasting<WorldPainter>().LetGoOfPictures();
     glFinish();
     for (const Texture* texture : shown) {
         texture->Bind(0, 1, Texture::eWrap::REPEAT);
@@ -127,9 +157,12 @@ void FrameRenderer::DrawFrame() {
     State().statistics = {};
     const int linkedBefore = ShaderProgram::LinkedCount();
     const unsigned target = Window::Current()->FramebufferId();
+    const std::vector<Ref<Camera>> cameras = Camera::Running();
     WorldPainter::BeginFlatPass(target, Display::Size());
-    WorldPainter::Clear(Colors::BLACK);
-    for (const Ref<Camera>& camera : Camera::Running()) {
+    if (!IsWindowCovered(cameras)) {
+        WorldPainter::Clear(Colors::BLACK);
+    }
+    for (const Ref<Camera>& camera : cameras) {
         DrawCamera(*camera, target);
     }
     for (const auto& [order, pass] : State().overlayPasses) {
@@ -159,6 +192,10 @@ const RenderStatistics& FrameRenderer::Statistics() {
 void FrameRenderer::CountDrawCall(int triangles) {
     ++State().statistics.drawCalls;
     State().statistics.triangles += triangles;
+}
+
+void FrameRenderer::CountColorClear() {
+    ++State().statistics.colorClears;
 }
 
 } // namespace engine

@@ -15,6 +15,8 @@ struct RenderStatistics {
     int triangles = 0;
     /// Shader programs that had to be built for it.
     int programsLinked = 0;
+    /// Colour buffers that were cleared. A buffer that is then drawn over in full is not.
+    int colorClears = 0;
 };
 
 /// Draws a frame: each camera's world followed by the camera passes, and then the overlay passes.
@@ -50,6 +52,7 @@ public:
     static const RenderStatistics& Statistics();
     /// For whoever issues a draw call.
     static void CountDrawCall(int triangles);
+    static void CountColorClear();
 };
 
 } // namespace engine

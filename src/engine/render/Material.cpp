@@ -19,6 +19,10 @@ ENGINE_DESCRIBE(Material, type) {
         .Field("rim", &Material::rim);
 }
 
+Vector3 Material::EmissionAt(float night) const {
+    return emission.ToVector() * (glowsOnlyAtNight ? night : 1.0f);
+}
+
 const Material& Material::Default() {
     return Lasting<Material>();
 }

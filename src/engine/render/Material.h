@@ -18,6 +18,10 @@ public:
     static const Material& Default();
 
     bool IsTransparent() const { return blend == eBlend::ALPHA || blend == eBlend::ADDITIVE; }
+    /// The light that it gives off under an atmosphere with that night factor.
+    Vector3 EmissionAt(float night) const;
+    /// Whether its `emissionTexture` is drawn from under an atmosphere with that night factor.
+    bool ShowsGlowAt(float night) const { return emissionTexture && EmissionAt(night) != Vector3(0); }
 
     Color color = Colors::WHITE;
     Ref<Texture> texture;

@@ -138,6 +138,36 @@ TEST_P(Drawing, ALaterCameraDrawsOverAnEarlierOne) {
     EXPECT_TRUE(Shows({2, 2, 0}, Colors::GREEN));
 }
 
+TEST_P(Drawing, ClearsOnlyTheColoursThatNoCameraDrawsOverInFull) {
+    const Ref<MeshRenderer> quad = AddQuad({-3, 0, 0}, Colors::RED);
+    FrameRenderer::DrawFrame();
+    EXPECT_EQ(FrameRenderer::Statistics().colorClears, 1) << "the camera's background, and not the window's black";
+
+    // Nothing is left of the earlier frame where the quad was.
+    camera->SetClearMode(Camera::eClear::SKY);
+    quad->SetEnabled(false);
+    const Vector3 sky = ColorAt({-3, 0, 0});
+    EXPECT_EQ(FrameRenderer::Statistics().colorClears, 0) << "the sky fills what the surfaces leave open";
+    EXPECT_FALSE(IsNear(sky, Vector3(Colors::RED.ToVector()), 0.2f));
+    quad->SetEnabled(true);
+    quad->GetTransform().SetPosition({3, 0, 0});
+    EXPECT_TRUE(Shows({3, 0, 0}, Colors::RED));
+    EXPECT_TRUE(IsNear(ColorAt({-3, 0, 0}), sky, 0.01f));
+
+    camera->SetClearMode(Camera::eClear::DEPTH);
+    FrameRenderer::DrawFrame();
+    const int smoothingBuffer = Quality::HasAntiAliasing() ? 1 : 0;
+    EXPECT_EQ(FrameRenderer::Statistics().colorClears, 1 + smoothingBuffer) << "the window, which it draws over";
+    EXPECT_TRUE(Shows({-3, 0, 0}, Colors::BLACK));
+}
+
+TEST_P(Drawing, ATargetTextureIsClearedOnceByACameraThatCoversIt) {
+    MakeComponent<Camera>(R"({"orthographic": true, "clear": "COLOR", "layers": [3], "targetSize": [50, 50]})");
+    AddQuad({2, 2, 5}, Colors::RED)->Owner().SetLayer(3);
+    FrameRenderer::DrawFrame();
+    EXPECT_EQ(FrameRenderer::Statistics().colorClears, 2) << "the viewer's background and the camera's";
+}
+
 TEST_P(Drawing, RequestsLastOneFrame) {
     Material green;
     green.color = Colors::GREEN;
@@ -218,9 +248,46 @@ TEST(FrameRenderer, ASceneKeepsOnTheCardOnlyTheMeshesThatItShows) {
     EXPECT_EQ(GlObject::LiveCount(GlObject::eKind::VERTEX_ARRAY), arrays);
 }
 
+TEST(FrameRenderer, AGlowThatShowsOnlyAtNightReachesTheCardOnlyWhenASceneHasNight) {
+    ASSERT_TRUE(Texture::FromColor(Colors::RED)->Pixels().SavePng(TestFolder() / "red.png"));
+    const std::string png = ContentFolder::ReadBytes(TestFolder() / "red.png");
+    for (const std::string name : {"Picture", "Glow"}) {
+        AddContent(fmt::format("pictures/Test/{}.png", name), png);
+    }
+    struct Case {
+        std::string scene;
+        float night;
+        bool glowsOnlyAtNight;
+        bool isGlowUploaded;
+    };
+    const Case cases[] = {
+        {"Day", 0, true, false},  {"Night", 1, true, true}, {"Dusk", 0.25f, true, true},
+        {"Lamp", 0, false, true}, {"Day", 0, true, false},
+    };
+    for (const Case& test : cases) {
+        AddContent(fmt::format("records/Materials/Test{}.json", test.scene),
+                   fmt::format(R"({{"type": "Material", "texture": "Test/Picture", "emission": "#FFFFFF",
+                                   "emissionTexture": "Test/Glow", "glowsOnlyAtNight": {}}})",
+                               test.glowsOnlyAtNight));
+        AddContent(fmt::format("scenes/{}.json", test.scene),
+                   fmt::format(R"({{"objects": [{{"position": [0, 0, -10], "components": {{"Camera": {{}}}}}},
+                                   {{"components": {{"Atmosphere": {{"night": {}}}}}}},
+                                   {{"components": {{"MeshRenderer": {{"mesh": "Props/Barrel",
+                                   "material": "Materials/Test{}"}}}}}}]}})",
+                               test.night, test.scene));
+    }
+    const Window window{{.size = {100, 100}, .isOffscreen = true}};
+    for (const Case& test : cases) {
+        Scenes::LoadAsync(test.scene);
+        RunFrames();
+        EXPECT_TRUE(Resources::Load<Texture>("Test/Picture")->IsUploaded()) << test.scene;
+        EXPECT_EQ(Resources::Load<Texture>("Test/Glow")->IsUploaded(), test.isGlowUploaded) << test.scene;
+    }
+}
+
 TEST(FrameRenderer, APreparedSceneBuildsNoShaderWhenItsFirstFramesShowWhatWasOutOfSight) {
-    // In sight at first: a plain lit surface. Behind the camera: a textured one, a glowing one, and an unlit one that
-    // is blended, each near enough to be in shadow and again beyond the shadows' reach.
+    // In sight at first: a plain lit surface. Behind the camera: a textured one, a glowing one, and an unlit one
+    // that is blended, each near enough to be in shadow and again beyond the shadows' reach.
     std::string objects = R"({"position": [0, 0, 0], "components": {"MeshRenderer": {"mesh": "Props/Barrel",
         "material": "Materials/Flat"}}})";
     for (const std::string material : {"Token", "Bazaar", "Beam"}) {

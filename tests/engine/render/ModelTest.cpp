@@ -27,6 +27,21 @@ TEST(Model, ArrivesInTheEnginesAxes) {
     EXPECT_GT(agreement / mesh.VertexCount(), 0.8f);
 }
 
+TEST(Model, KeepsTextureCoordinatesOnlyWhenTheFileHasThem) {
+    struct Case {
+        std::string model;
+        bool hasUvs;
+    };
+    for (const Case& test : {Case{"Props/Barrel", false}, Case{"Harbour/Facade1", true}, Case{"PickUps/Token", true}}) {
+        const Ref<Model> model = Resources::Load<Model>(test.model);
+        ASSERT_TRUE(model) << test.model;
+        const Mesh& mesh = *model->Meshes().front();
+        EXPECT_GT(mesh.VertexCount(), 0) << test.model;
+        EXPECT_EQ(mesh.Data().uvs.size(), test.hasUvs ? mesh.Data().positions.size() : 0) << test.model;
+        EXPECT_EQ(mesh.Data().colors.size(), mesh.Data().positions.size()) << test.model;
+    }
+}
+
 TEST(Model, ACopyHasItsOwnBonesAndSharesTheMesh) {
     const Ref<SceneObject> original = MakeObject(R"({"model": "Heroines/Zarvel", "layer": 21})");
     const Ref<SceneObject> copy = Instantiate(*original);

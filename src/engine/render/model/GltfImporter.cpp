@@ -117,9 +117,16 @@ void GltfImporter::ImportMaterials() {
 void GltfImporter::ImportMesh(const tinygltf::Mesh& source) {
     MeshData data;
     bool hasNormals = true;
+    bool hasUvs = false;
     for (const tinygltf::Primitive& primitive : source.primitives) {
         AddPrimitive(primitive, data);
         hasNormals = hasNormals && primitive.attributes.contains("NORMAL");
+        hasUvs = hasUvs || primitive.attributes.contains("TEXCOORD_0");
+    }
+    // Half of the models are coloured by their vertices alone. Drawn without texture coordinates, a vertex has (0, 0),
+    // as the ones filled in here, so they need not be kept for as long as the model is.
+    if (!hasUvs) {
+        data.uvs = {};
     }
     NameBlendShapes(source.extras, data.blendShapes);
     ShrinkToFit(data);

@@ -19,6 +19,11 @@ constexpr float CASTER_RANGE = 40;
 constexpr float NORMAL_OFFSET = 1.3f;
 /// Keeps rounding errors from changing the size of a texel between frames.
 constexpr float RADIUS_STEP = 0.5f;
+/// Around what the surfaces in sight can read: their offset along the normal, the neighbour that filtering takes in,
+/// and rounding.
+constexpr float LOOKUP_MARGIN_TEXELS = 4;
+/// Beyond the reach the shadows have faded away; this keeps rounding there from reading an undrawn texel.
+constexpr float LOOKUP_DEPTH_MARGIN = 1.05f;
 
 /// The sun's axes, with the world's x along the map's rows: the edges of the lanes then have no stairs.
 Matrix4 SunView(Vector3 direction) {
@@ -52,6 +57,26 @@ ShadowVolume::ShadowVolume(const Camera& camera, Vector3 sunDirection, float str
     const Vector2 high = low + texels * _texelSize;
     _viewProjection =
         glm::ortho(low.x, high.x, low.y, high.y, centre.z - radius - CASTER_RANGE, centre.z + radius) * view;
+    _lookedUp = LookedUpIn(camera, texels);
+}
+
+Rect ShadowVolume::LookedUpIn(const Camera& camera, float texels) const {
+    // Only points in sight read the map, and beyond the reach they ignore what they read. The sun's projection is
+    // parallel, so the corners of that part of the view bound what they can read.
+    const float farthest = std::min(_reach * LOOKUP_DEPTH_MARGIN, camera.FarClip());
+    Vector2 low(texels);
+    Vector2 high(0);
+    for (const float depth : {camera.NearClip(), farthest}) {
+        for (const Vector2& corner : {Vector2(0, 0), Vector2(1, 0), Vector2(0, 1), Vector2(1, 1)}) {
+            const Vector3 clip = Math::TransformPoint(_viewProjection, camera.ViewportToWorld({corner, depth}));
+            const Vector2 texel = (Vector2(clip) * 0.5f + 0.5f) * texels;
+            low = glm::min(low, texel);
+            high = glm::max(high, texel);
+        }
+    }
+    low = glm::clamp(glm::floor(low - LOOKUP_MARGIN_TEXELS), 0.0f, texels);
+    high = glm::clamp(glm::ceil(high + LOOKUP_MARGIN_TEXELS), low, Vector2(texels));
+    return Rect::FromMinMax(low, high);
 }
 
 void ShadowVolume::Apply(const ShaderProgram& program) const {
@@ -61,12 +86,21 @@ void ShadowVolume::Apply(const ShaderProgram& program) const {
     program.Set("uShadow", Vector4(_reach, 1 / fadeLength, _strength, _texelSize * NORMAL_OFFSET));
 }
 
-void ShadowMap::Begin() {
+void ShadowMap::Begin(const ShadowVolume& volume) {
     if (_size != Quality::ShadowMapSize()) {
         Allocate(Quality::ShadowMapSize());
     }
     Framebuffer::Use(_framebuffer.Id(), Vector2Int(_size));
+    // Cleared whole, which a software renderer does faster than a part.
     glClear(GL_DEPTH_BUFFER_BIT);
+    const Rect& area = volume.LookedUp();
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(static_cast<GLint>(area.x), static_cast<GLint>(area.y), static_cast<GLsizei>(area.width),
+              static_cast<GLsizei>(area.height));
+}
+
+void ShadowMap::End() {
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void ShadowMap::Bind(int unit) const {

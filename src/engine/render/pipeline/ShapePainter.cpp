@@ -3,6 +3,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/pipeline/Shaders.h"
 
+#include <GLES3/gl3.h>
+
+#include <array>
 #include <numeric>
 
 namespace engine {
@@ -24,6 +27,22 @@ void ShapePainter::Paint(const Camera& camera) {
     if (!Draw::LineCorners().empty()) {
         _array.DrawLines(0, Upload(Draw::LineCorners()));
     }
+}
+
+void ShapePainter::PaintNothing() {
+    // A triangle must reach the rasteriser for the driver to take up the new state: one without area, or out of
+    // sight, is dropped before. This one covers a corner pixel, and writes neither colour nor depth.
+    constexpr float SIDE = 0.01f;
+    const std::array<Draw::Corner, 3> corners{Draw::Corner{{-1, -1, 0}, Colors::CLEAR},
+                                              Draw::Corner{{-1, -1 + SIDE, 0}, Colors::CLEAR},
+                                              Draw::Corner{{-1 + SIDE, -1, 0}, Colors::CLEAR}};
+    _program.Use();
+    _program.Set("uViewProjection", Matrix4(1));
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glDepthMask(GL_FALSE);
+    _array.DrawTriangles(0, Upload(corners));
+    glDepthMask(GL_TRUE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
 int ShapePainter::Upload(std::span<const Draw::Corner> corners) {

@@ -12,6 +12,9 @@ public:
     ShapePainter();
 
     void Paint(const Camera& camera);
+    /// Draws a triangle without area and without a picture, so that the driver lets go of those that the last draw
+    /// read. It holds them until a draw reads others, even once they are deleted.
+    void PaintNothing();
 
 private:
     /// Gives their number.

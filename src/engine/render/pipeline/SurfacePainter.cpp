@@ -29,10 +29,6 @@ constexpr unsigned Bit(eFeature feature, bool isOn = true) {
     return isOn ? 1u << static_cast<int>(feature) : 0;
 }
 
-Vector3 EmissionOf(const Material& material, const Atmosphere& atmosphere) {
-    return material.emission.ToVector() * (material.glowsOnlyAtNight ? atmosphere.night : 1.0f);
-}
-
 unsigned ShadowFeatures(const DrawItem& item) {
     const bool isCutOut = item.material->blend == Material::eBlend::CUTOUT && item.material->texture;
     return Bit(eFeature::DEPTH_ONLY) | Bit(eFeature::SKINNED, !item.pose.empty()) | Bit(eFeature::TEXTURED, isCutOut) |
@@ -41,7 +37,7 @@ unsigned ShadowFeatures(const DrawItem& item) {
 
 unsigned ColorFeatures(const DrawList::Entry& entry, const Atmosphere& atmosphere) {
     const Material& material = *entry.item.material;
-    const bool glows = material.emissionTexture && EmissionOf(material, atmosphere) != Vector3(0);
+    const bool glows = material.ShowsGlowAt(atmosphere.night);
     return (ShadowFeatures(entry.item) & ~Bit(eFeature::DEPTH_ONLY)) | Bit(eFeature::LIT, material.lit) |
            Bit(eFeature::SHADOWED, entry.usage.receivesShadow) | Bit(eFeature::TEXTURED, material.texture != nullptr) |
            Bit(eFeature::GLOW_TEXTURED, glows);
@@ -62,7 +58,7 @@ void ApplyView(const ShaderProgram& program, const CameraView& view) {
 
 void ApplyMaterial(const ShaderProgram& program, const Material& material, const Atmosphere& atmosphere) {
     program.Set("uColor", material.color.ToVector());
-    program.Set("uEmission", EmissionOf(material, atmosphere));
+    program.Set("uEmission", material.EmissionAt(atmosphere.night));
     program.Set("uRim", Vector3(atmosphere.rimColor.ToVector()) * material.rim);
     program.Set("uStyle", Vector4(material.IsTransparent(), material.blend == Material::eBlend::ADDITIVE,
                                   material.twoSided, material.fog));
@@ -89,11 +85,12 @@ void ApplyCulling(const DrawList::Entry& entry) {
 } // namespace
 
 void SurfacePainter::PaintShadowMap(const CameraView& view) {
-    _shadowMap.Begin();
+    _shadowMap.Begin(*view.Shadows());
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(SLOPE_BIAS, CONSTANT_BIAS);
     Paint(view, view.List().Casters(), ePass::SHADOW);
     glDisable(GL_POLYGON_OFFSET_FILL);
+    ShadowMap::End();
 }
 
 void SurfacePainter::PaintOpaque(const CameraView& view) {

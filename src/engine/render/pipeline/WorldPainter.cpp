@@ -1,6 +1,7 @@
 #include "engine/render/pipeline/WorldPainter.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/FrameRenderer.h"
 #include "engine/render/Quality.h"
 #include "engine/render/pipeline/Shaders.h"
 #include "engine/scene/Transform.h"
@@ -15,6 +16,15 @@ void BeginSolidPass() {
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
+}
+
+/// The sky fills every pixel that the opaque surfaces leave open, so a camera that draws it need not clear the colours.
+void ClearFor(const Camera& camera, Color color) {
+    if (camera.ClearMode() == Camera::eClear::SKY) {
+        glClear(GL_DEPTH_BUFFER_BIT);
+    } else {
+        WorldPainter::Clear(color);
+    }
 }
 
 } // namespace
@@ -35,6 +45,7 @@ void WorldPainter::BeginFlatPass(unsigned target, Vector2Int size) {
 void WorldPainter::Clear(Color color) {
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    FrameRenderer::CountColorClear();
 }
 
 void WorldPainter::Paint(const Camera& camera, unsigned target) {
@@ -61,7 +72,7 @@ void WorldPainter::Paint(const CameraView& view, unsigned target, Vector2Int siz
     if (Quality::HasAntiAliasing() && !view.IsEmpty()) {
         PaintSmoothed(view, target, size);
     } else if (camera.ClearMode() != Camera::eClear::DEPTH) {
-        Clear(camera.Background());
+        ClearFor(camera, camera.Background());
         PaintSurfaces(view);
     } else if (!view.IsEmpty()) {
         glClear(GL_DEPTH_BUFFER_BIT);
@@ -75,7 +86,7 @@ void WorldPainter::PaintSmoothed(const CameraView& view, unsigned target, Vector
     const Camera& camera = view.GetCamera();
     const bool coversTarget = camera.ClearMode() != Camera::eClear::DEPTH;
     _antiAliasing.Begin(size);
-    Clear(coversTarget ? camera.Background() : Colors::CLEAR);
+    ClearFor(camera, coversTarget ? camera.Background() : Colors::CLEAR);
     PaintSurfaces(view);
     glDisable(GL_DEPTH_TEST);
     if (coversTarget) {

@@ -4,6 +4,7 @@
 #include "engine/render/Atmosphere.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
@@ -98,6 +99,19 @@ std::vector<const Texture*> ShownTextures() {
     return shown;
 }
 
+/// The meshes that the running renderers draw, each once. Those made anew in each frame are uploaded again anyway.
+std::vector<const Mesh*> ShownMeshes() {
+    std::vector<const Mesh*> shown;
+    for (const Renderer* renderer : Renderer::Running()) {
+        const auto* meshRenderer = dynamic_cast<const MeshRenderer*>(renderer);
+        const Mesh* mesh = meshRenderer != nullptr ? meshRenderer->SharedMesh().Get() : nullptr;
+        if (mesh != nullptr && std::ranges::find(shown, mesh) == shown.end()) {
+            shown.push_back(mesh);
+        }
+    }
+    return shown;
+}
+
 } // namespace
 
 bool FrameRenderer::AddCameraPass(CameraPass pass) {
@@ -119,6 +133,7 @@ void FrameRenderer::PrepareScene() {
     // together. The driver frees them only once it has finished with them, and keeps those that the last draw read
     // until a draw reads others.
     Texture::ReleaseAllBut(shown);
+    Mesh::ReleaseBuffersAllBut(ShownMeshes());
     Lasting<WorldPainter>().LetGoOfPictures();
     glFinish();
     for (const Texture* texture : shown) {

@@ -28,6 +28,12 @@ MeshData QuadData() {
     return data;
 }
 
+/// The meshes that have buffers on the graphics card.
+std::vector<const Mesh*>& Uploaded() {
+    static std::vector<const Mesh*> uploaded;
+    return uploaded;
+}
+
 MeshData CubeData() {
     MeshData data;
     for (const Vector3& normal : {Axis::LEFT, Axis::RIGHT, Axis::DOWN, Axis::UP, Axis::BACK, Axis::FORWARD}) {
@@ -45,7 +51,11 @@ ENGINE_DESCRIBE(Mesh, type) {
 Mesh::Mesh() = default;
 Mesh::Mesh(MeshData data) : _data(std::move(data)) {}
 Mesh::Mesh(const Mesh& other) : Asset(other), _data(other._data) {}
-Mesh::~Mesh() = default;
+Mesh::~Mesh() {
+    if (_buffers) {
+        std::erase(Uploaded(), this);
+    }
+}
 
 std::unique_ptr<Mesh> Mesh::FromFile(const std::filesystem::path& file) {
     const std::unique_ptr<Model> model = Model::FromFile(file);
@@ -106,11 +116,23 @@ void Mesh::RecalculateNormals() {
 const MeshBuffers& Mesh::Buffers() const {
     if (!_buffers) {
         _buffers = std::make_unique<MeshBuffers>();
+        Uploaded().push_back(this);
     }
     if (std::exchange(_areBuffersStale, false)) {
         _buffers->Upload(*this);
     }
     return *_buffers;
+}
+
+void Mesh::ReleaseBuffersAllBut(std::span<const Mesh* const> kept) {
+    std::erase_if(Uploaded(), [&](const Mesh* mesh) {
+        if (std::ranges::find(kept, mesh) != kept.end()) {
+            return false;
+        }
+        mesh->_buffers.reset();
+        mesh->_areBuffersStale = true;
+        return true;
+    });
 }
 
 } // namespace engine

@@ -4,6 +4,8 @@
 #include "engine/math/Geometry.h"
 #include "engine/resources/Asset.h"
 
+#include <span>
+
 namespace engine {
 
 class MeshBuffers;
@@ -73,6 +75,11 @@ public:
 
     /// The geometry on the graphics card, brought up to date. Needs a graphics context.
     const MeshBuffers& Buffers() const;
+    /// Whether the graphics card has it now.
+    bool HasBuffers() const { return _buffers != nullptr; }
+    /// Lets the graphics card forget the geometry of each mesh but those `kept`. It is uploaded anew when it is next
+    /// drawn, from the data that the mesh keeps.
+    static void ReleaseBuffersAllBut(std::span<const Mesh* const> kept);
 
 private:
     MeshData _data;

@@ -7,6 +7,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Window.h"
+#include "engine/render/gl/GlObject.h"
 #include "engine/resources/ContentFolder.h"
 #include "engine/resources/Scenes.h"
 #include "engine/scene/SceneTree.h"
@@ -211,6 +212,42 @@ TEST(FrameRenderer, ASceneBringsItsPicturesToTheCardAndThoseOfTheScenesBeforeGo)
     EXPECT_TRUE(Resources::Load<Texture>("Test/Second")->IsUploaded());
 }
 
+TEST(FrameRenderer, ASceneKeepsOnTheCardOnlyTheMeshesThatItShows) {
+    // A city and the headquarters take turns, as runs and menus do; each shows a model that the other does not.
+    for (const auto& [scene, model] : {std::pair("City", "Props/Barrel"), std::pair("Headquarters", "Props/Bouncer")}) {
+        AddContent(fmt::format("scenes/{}.json", scene),
+                   fmt::format(R"({{"objects": [{{"position": [0, 0, -10], "components": {{"Camera": {{}}}}}},
+                       {{"components": {{"MeshRenderer": {{"mesh": "{}", "material": "Materials/Flat"}}}}}}]}})",
+                               model));
+    }
+    const Window window{{.size = {100, 100}, .isOffscreen = true}};
+    const auto show = [](const std::string& scene) {
+        Scenes::LoadAsync(scene);
+        RunFrames();
+        FrameRenderer::DrawFrame();
+    };
+
+    show("City");
+    const Ref<Mesh> barrel = Resources::Load<Mesh>("Props/Barrel");
+    const Ref<Mesh> bouncer = Resources::Load<Mesh>("Props/Bouncer");
+    EXPECT_TRUE(barrel->HasBuffers());
+    const int buffers = GlObject::LiveCount(GlObject::eKind::BUFFER);
+    const int arrays = GlObject::LiveCount(GlObject::eKind::VERTEX_ARRAY);
+    show("Headquarters");
+    EXPECT_FALSE(barrel->HasBuffers());
+    EXPECT_TRUE(bouncer->HasBuffers());
+
+    for (int visit = 0; visit < 3; ++visit) {
+        show("City");
+        show("Headquarters");
+    }
+    show("City");
+    EXPECT_TRUE(barrel->HasBuffers());
+    EXPECT_FALSE(bouncer->HasBuffers());
+    EXPECT_EQ(GlObject::LiveCount(GlObject::eKind::BUFFER), buffers);
+    EXPECT_EQ(GlObject::LiveCount(GlObject::eKind::VERTEX_ARRAY), arrays);
+}
+
 TEST(FrameRenderer, AGlowThatShowsOnlyAtNightReachesTheCardOnlyWhenASceneHasNight) {
     ASSERT_TRUE(Texture::FromColor(Colors::RED)->Pixels().SavePng(TestFolder() / "red.png"));
     const std::string png = ContentFolder::ReadBytes(TestFolder() / "red.png");
@@ -249,8 +286,8 @@ TEST(FrameRenderer, AGlowThatShowsOnlyAtNightReachesTheCardOnlyWhenASceneHasNigh
 }
 
 TEST(FrameRenderer, APreparedSceneBuildsNoShaderWhenItsFirstFramesShowWhatWasOutOfSight) {
-    // In sight at first: a plain lit surface. Behind the camera: a textured one, a glowing one, and an unlit one that
-    // is blended, each near enough to be in shadow and again beyond the shadows' reach.
+    // In sight at first: a plain lit surface. Behind the camera: a textured one, a glowing one, and an unlit one
+    // that is blended, each near enough to be in shadow and again beyond the shadows' reach.
     std::string objects = R"({"position": [0, 0, 0], "components": {"MeshRenderer": {"mesh": "Props/Barrel",
         "material": "Materials/Flat"}}})";
     for (const std::string material : {"Token", "Bazaar", "Beam"}) {

@@ -4,9 +4,24 @@
 
 #include <GLES3/gl3.h>
 
+#include <array>
 #include <utility>
 
 namespace engine {
+namespace {
+
+constexpr int KIND_COUNT = static_cast<int>(GlObject::eKind::PROGRAM) + 1;
+
+std::array<int, KIND_COUNT>& LiveCounts() {
+    static std::array<int, KIND_COUNT> counts{};
+    return counts;
+}
+
+} // namespace
+
+int GlObject::LiveCount(eKind kind) {
+    return LiveCounts()[static_cast<int>(kind)];
+}
 
 GlObject::GlObject(eKind kind) : _kind(kind) {
     switch (kind) {
@@ -29,6 +44,9 @@ GlObject::GlObject(eKind kind) : _kind(kind) {
         _id = glCreateProgram();
         break;
     }
+    if (_id != 0) {
+        ++LiveCounts()[static_cast<int>(kind)];
+    }
 }
 
 GlObject::GlObject(GlObject&& other) noexcept : _kind(other._kind), _id(std::exchange(other._id, 0)) {}
@@ -40,7 +58,11 @@ GlObject& GlObject::operator=(GlObject&& other) noexcept {
 }
 
 GlObject::~GlObject() {
-    if (_id == 0 || Window::Current() == nullptr) {
+    if (_id == 0) {
+        return;
+    }
+    --LiveCounts()[static_cast<int>(_kind)];
+    if (Window::Current() == nullptr) {
         return;
     }
     switch (_kind) {

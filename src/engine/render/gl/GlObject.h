@@ -15,6 +15,9 @@ public:
     GlObject& operator=(GlObject&& other) noexcept;
     ~GlObject();
 
+    /// How many of a kind there are now: a way to see that what is made is also deleted.
+    static int LiveCount(eKind kind);
+
     unsigned Id() const { return _id; }
     explicit operator bool() const { return _id != 0; }
 

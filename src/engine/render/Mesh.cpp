@@ -1,5 +1,6 @@
 #include "engine/render/Mesh.h"
 
+#include "engine/core/Lasting.h"
 #include "engine/reflect/Describe.h"
 #include "engine/render/model/Model.h"
 #include "engine/render/pipeline/MeshBuffers.h"
@@ -28,18 +29,21 @@ MeshData QuadData() {
     return data;
 }
 
-/// The meshes that have buffers on the graphics card.
-std::vector<const Mesh*>& Uploaded() {
-    static std::vector<const Mesh*> uploaded;
-    return uploaded;
-}
-
 MeshData CubeData() {
     MeshData data;
     for (const Vector3& normal : {Axis::LEFT, Axis::RIGHT, Axis::DOWN, Axis::UP, Axis::BACK, Axis::FORWARD}) {
         AddSquare(data, normal * 0.5f, normal);
     }
     return data;
+}
+
+/// The meshes that have buffers on the graphics card.
+struct UploadedMeshes {
+    std::vector<const Mesh*> meshes;
+};
+
+std::vector<const Mesh*>& Uploaded() {
+    return Lasting<UploadedMeshes>().meshes;
 }
 
 } // namespace

@@ -18,8 +18,21 @@
 #include "engine/storage/Store.h"
 #include "engine/web/WebRequest.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace engine {
 namespace {
+
+/// Gives the system back the pages that lie free inside the allocator's heap. A scene load frees the objects of the
+/// scenes before and the driver's copies of their pictures and meshes, among blocks that stay; the holes that they
+/// leave would otherwise be held for as long as the game runs, and grow with each kind of scene that it shows.
+void ReturnFreedPages() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 void ReceiveFromOutside() {
     Input::BeginFrame();
@@ -41,6 +54,7 @@ void StartWhatIsNew() {
         // After the first frames, which may have built more of the scene. Otherwise the frames that first show each
         // kind of material would wait for its shader: a long stall as play begins.
         FrameRenderer::Rehearse();
+        ReturnFreedPages();
     }
 }
 

@@ -112,6 +112,22 @@ std::vector<const Mesh*> ShownMeshes() {
     return shown;
 }
 
+/// Lets the graphics card forget what only the cameras that do not run now draw into: the target of a screen that was
+/// shown before, and the buffers for smoothing a camera of its size. A screen's camera keeps its target texture while
+/// the screen is hidden, and the screens last from scene to scene.
+void ReleaseBuffersOfIdleCameras() {
+    std::vector<const RenderTexture*> targets;
+    std::vector<Vector2Int> sizes;
+    for (const Ref<Camera>& camera : Camera::Running()) {
+        if (const RenderTexture* target = camera->TargetTexture()) {
+            targets.push_back(target);
+        }
+        sizes.push_back(camera->PixelSize());
+    }
+    RenderTexture::ReleaseFramebuffersAllBut(targets);
+    Lasting<WorldPainter>().LetGoOfBuffersBut(sizes);
+}
+
 } // namespace
 
 bool FrameRenderer::AddCameraPass(CameraPass pass) {
@@ -134,6 +150,7 @@ void FrameRenderer::PrepareScene() {
     // until a draw reads others.
     Texture::ReleaseAllBut(shown);
     Mesh::ReleaseBuffersAllBut(ShownMeshes());
+    ReleaseBuffersOfIdleCameras();
     Lasting<WorldPainter>().LetGoOfPictures();
     glFinish();
     for (const Texture* texture : shown) {

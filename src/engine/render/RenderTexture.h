@@ -2,6 +2,8 @@
 
 #include "engine/render/Texture.h"
 
+#include <span>
+
 namespace engine {
 
 class Framebuffer;
@@ -18,6 +20,11 @@ public:
     void Bind(int unit = 0, float pixelsPerUnit = 1, eWrap wrap = eWrap::CLAMP) const override;
     /// Needs a graphics context.
     const Framebuffer& GetFramebuffer() const;
+    /// Whether the graphics card holds its buffers now.
+    bool HasFramebuffer() const { return _framebuffer != nullptr; }
+    /// Lets the graphics card forget the buffers of each render texture but those `kept`. One is clear again when it is
+    /// next drawn into or read, as it was before its camera first drew.
+    static void ReleaseFramebuffersAllBut(std::span<const RenderTexture* const> kept);
 
 private:
     mutable std::unique_ptr<Framebuffer> _framebuffer;

@@ -337,3 +337,36 @@ TEST(FrameRenderer, MaterialsPreparedForLaterNeedNoShaderWhenTheyAppear) {
         EXPECT_EQ(FrameRenderer::Statistics().programsLinked, 0) << material->Name();
     }
 }
+
+TEST_P(Drawing, ACameraThatStoppedBeforeASceneLoadLeavesNothingOnTheCard) {
+    const auto count = [] {
+        using enum GlObject::eKind;
+        return std::array{GlObject::LiveCount(FRAMEBUFFER), GlObject::LiveCount(RENDERBUFFER),
+                          GlObject::LiveCount(TEXTURE)};
+    };
+    // Something in sight, so that what every drawn view shares, such as the shadow map, is there before.
+    AddQuad({-4, -4, 1}, Colors::GREEN, 1);
+    FrameRenderer::DrawFrame();
+    const std::array before = count();
+    // A screen's camera, which draws into a texture while the screen shows; the screens outlast the scenes.
+    const Ref<Camera> viewer =
+        MakeComponent<Camera>(R"({"orthographic": true, "clear": "COLOR", "layers": [3], "targetSize": [50, 50]})");
+    AddQuad({2, 2, 5}, Colors::RED)->Owner().SetLayer(3);
+    const Ref<MeshRenderer> screen = AddQuad({0, 0, 0}, Colors::WHITE, 10);
+    screen->OwnMaterial().texture = viewer->TargetTexture();
+    screen->OwnMaterial().blend = Material::eBlend::ALPHA;
+    EXPECT_TRUE(Shows({2, 2, 0}, Colors::RED));
+    EXPECT_TRUE(viewer->TargetTexture()->HasFramebuffer());
+
+    viewer->SetEnabled(false);
+    screen->SetEnabled(false);
+    FrameRenderer::PrepareScene();
+    FrameRenderer::DrawFrame();
+    EXPECT_FALSE(viewer->TargetTexture()->HasFramebuffer());
+    EXPECT_EQ(count(), before) << "framebuffers, renderbuffers and textures";
+
+    viewer->SetEnabled(true);
+    screen->SetEnabled(true);
+    EXPECT_TRUE(Shows({2, 2, 0}, Colors::RED));
+    EXPECT_TRUE(Shows({2, -2, 0}, Colors::BLUE));
+}

@@ -4,6 +4,7 @@
 #include "engine/render/pipeline/ScreenPass.h"
 
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -18,6 +19,9 @@ public:
     void Begin(Vector2Int size);
     /// Draws the picture on the target, with the blending that is set.
     void Finish(unsigned target, Vector2Int size);
+    /// Lets the graphics card forget the buffers of every size but those given. They are made again when a camera of
+    /// that size next draws.
+    void ForgetSizesBut(std::span<const Vector2Int> kept);
 
 private:
     /// The buffers for one size of target.

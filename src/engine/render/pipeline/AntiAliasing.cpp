@@ -54,7 +54,7 @@ void AntiAliasing::Finish(unsigned target, Vector2Int size) {
     _composite.Draw();
 }
 
-void AntiAliasing::ForgetSizesBut(std::span<const Vector2Int> kept) {
+void AntiAliasing::LetGoOfBuffersBut(std::span<const Vector2Int> kept) {
     std::erase_if(_buffers,
                   [&](const Buffers& buffers) { return std::ranges::find(kept, buffers.plain.Size()) == kept.end(); });
 }

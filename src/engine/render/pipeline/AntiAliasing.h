@@ -21,7 +21,7 @@ public:
     void Finish(unsigned target, Vector2Int size);
     /// Lets the graphics card forget the buffers of every size but those given. They are made again when a camera of
     /// that size next draws.
-    void ForgetSizesBut(std::span<const Vector2Int> kept);
+    void LetGoOfBuffersBut(std::span<const Vector2Int> kept);
 
 private:
     /// The buffers for one size of target.

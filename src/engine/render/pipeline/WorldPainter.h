@@ -20,7 +20,7 @@ public:
     /// Makes the driver let go of the pictures that the last frame drew from, so that those deleted since are freed.
     void LetGoOfPictures() { _shapes.PaintNothing(); }
     /// Lets the graphics card forget the buffers kept for smoothing cameras of any size but those given.
-    void LetGoOfBuffersBut(std::span<const Vector2Int> sizes) { _antiAliasing.ForgetSizesBut(sizes); }
+    void LetGoOfBuffersBut(std::span<const Vector2Int> sizes) { _antiAliasing.LetGoOfBuffersBut(sizes); }
     /// Draws every renderer that the camera could show, or only the materials given, in each way in which a frame could
     /// draw it, so that the shaders and the driver's code for them are ready before play. The target is left with
     /// nonsense on it.

@@ -4,6 +4,10 @@
 #include "engine/core/Lasting.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/Window.h"
+#include "engine/render/gl/GlObject.h"
+#include "engine/resources/ContentFolder.h"
+
+#include <GLES3/gl3.h>
 
 namespace {
 
@@ -150,4 +154,60 @@ TEST(AtlasPages, APictureShownAgainAfterItsPageWentIsDrawnAnew) {
     EXPECT_EQ(atlas.PixelCount(), shown);
     const Bitmap screen = FrameRenderer::ReadPixels();
     EXPECT_TRUE(IsNear(Vector3(screen.At(500, 500).ToVector()), {1, 0, 0}, 0.02f));
+}
+
+namespace {
+
+using Pixel = std::array<std::uint8_t, Bitmap::CHANNELS>;
+
+/// The pixels of a patch and of the rim of one pixel around it, as its page holds them.
+Bitmap ReadPatchWithRim(const Patch& patch) {
+    const GlObject framebuffer(GlObject::eKind::FRAMEBUFFER);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Id());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, patch.page, 0);
+    const Vector2 pageSize = Vector2(patch.size) / patch.uv.Size();
+    const Vector2Int corner = glm::round(patch.uv.Min() * pageSize);
+    Bitmap read = Bitmap::Blank(patch.size + 2);
+    glReadPixels(corner.x - 1, corner.y - 1, read.size.x, read.size.y, GL_RGBA, GL_UNSIGNED_BYTE, read.bytes.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return read;
+}
+
+Pixel PixelAt(const Bitmap& bitmap, int x, int y) {
+    Pixel pixel{};
+    std::memcpy(pixel.data(), &bitmap.bytes[(y * bitmap.size.x + x) * Bitmap::CHANNELS], pixel.size());
+    return pixel;
+}
+
+Pixel Premultiplied(Pixel pixel) {
+    for (int channel = 0; channel < 3; ++channel) {
+        pixel[channel] = static_cast<std::uint8_t>((pixel[channel] * pixel[3] + 127) / 255);
+    }
+    return pixel;
+}
+
+} // namespace
+
+TEST(AtlasPages, APictureIsKeptPremultipliedWithItsEdgesRepeatedAroundIt) {
+    Window window{{.size = {200, 200}, .isOffscreen = true}};
+    // Opaque, half seen, almost gone and unseen pixels, in rows from the bottom.
+    const std::vector<Pixel> pixels{{200, 100, 50, 255}, {255, 255, 255, 128}, {90, 180, 30, 3},
+                                    {10, 20, 30, 0},     {0, 0, 0, 255},       {255, 0, 128, 64}};
+    Bitmap picture = Bitmap::Blank({3, 2});
+    std::memcpy(picture.bytes.data(), pixels.data(), picture.bytes.size());
+    ASSERT_TRUE(picture.SavePng(TestFolder() / "Mixed.png"));
+    AddContent("pictures/Mixed.png", ContentFolder::ReadBytes(TestFolder() / "Mixed.png"));
+    const Ref<Sprite> sprite = Resources::Load<Sprite>("Mixed");
+    ASSERT_TRUE(sprite);
+
+    Atlas atlas;
+    const Patch patch = atlas.SpritePatch(*sprite, 1, 1);
+    ASSERT_EQ(patch.size, Vector2Int(3, 2));
+    const Bitmap held = ReadPatchWithRim(patch);
+    for (int y = -1; y <= 2; ++y) {
+        for (int x = -1; x <= 3; ++x) {
+            const Pixel edge = pixels[std::clamp(y, 0, 1) * 3 + std::clamp(x, 0, 2)];
+            EXPECT_EQ(PixelAt(held, x + 1, y + 1), Premultiplied(edge)) << "at " << x << ", " << y;
+        }
+    }
 }

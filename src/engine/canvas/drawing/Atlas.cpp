@@ -8,6 +8,8 @@
 #include <GLES3/gl3.h>
 #include <stb/stb_rect_pack.h>
 
+#include <cstring>
+
 namespace engine {
 namespace {
 
@@ -38,20 +40,40 @@ constexpr double IDLE_SECONDS = 2;
 /// The rim of repeated pixels that keeps filtering from reaching a neighbour.
 constexpr int RIM = 1;
 
+/// An opaque pixel, as most are, stays as it is.
+void PremultiplyPixel(const std::uint8_t* from, std::uint8_t* to) {
+    const int alpha = from[3];
+    if (alpha == UINT8_MAX) {
+        std::memcpy(to, from, Bitmap::CHANNELS);
+        return;
+    }
+    for (int channel = 0; channel < 3; ++channel) {
+        to[channel] = static_cast<std::uint8_t>((from[channel] * alpha + UINT8_MAX / 2) / UINT8_MAX);
+    }
+    to[3] = static_cast<std::uint8_t>(alpha);
+}
+
+/// The rim repeats the edge pixels. Each row is premultiplied once, and the rows of the rim above and below are copies
+/// of the first and last: a screen-sized picture goes through here as it is first shown.
 Bitmap PremultipliedWithRim(const Bitmap& source) {
     Bitmap result = Bitmap::Blank(source.size + 2 * RIM);
-    std::uint8_t* to = result.bytes.data();
-    for (int y = -RIM; y < source.size.y + RIM; ++y) {
-        const int rowStart = std::clamp(y, 0, source.size.y - 1) * source.size.x;
-        for (int x = -RIM; x < source.size.x + RIM; ++x) {
-            const std::uint8_t* from =
-                &source.bytes[(rowStart + std::clamp(x, 0, source.size.x - 1)) * Bitmap::CHANNELS];
-            const int alpha = from[3];
-            for (int channel = 0; channel < 3; ++channel) {
-                *to++ = static_cast<std::uint8_t>((from[channel] * alpha + UINT8_MAX / 2) / UINT8_MAX);
-            }
-            *to++ = from[3];
+    const std::size_t fromRow = static_cast<std::size_t>(source.size.x) * Bitmap::CHANNELS;
+    const std::size_t toRow = static_cast<std::size_t>(result.size.x) * Bitmap::CHANNELS;
+    for (int y = 0; y < source.size.y; ++y) {
+        const std::uint8_t* from = source.bytes.data() + y * fromRow;
+        std::uint8_t* to = result.bytes.data() + (y + RIM) * toRow + RIM * Bitmap::CHANNELS;
+        for (int x = 0; x < source.size.x; ++x) {
+            PremultiplyPixel(from + x * Bitmap::CHANNELS, to + x * Bitmap::CHANNELS);
         }
+        for (int rim = 1; rim <= RIM; ++rim) {
+            std::memcpy(to - rim * Bitmap::CHANNELS, to, Bitmap::CHANNELS);
+            std::memcpy(to + fromRow + (rim - 1) * Bitmap::CHANNELS, to + fromRow - Bitmap::CHANNELS, Bitmap::CHANNELS);
+        }
+    }
+    std::uint8_t* rows = result.bytes.data();
+    for (int rim = 0; rim < RIM; ++rim) {
+        std::memcpy(rows + rim * toRow, rows + RIM * toRow, toRow);
+        std::memcpy(rows + (result.size.y - 1 - rim) * toRow, rows + (result.size.y - 1 - RIM) * toRow, toRow);
     }
     return result;
 }

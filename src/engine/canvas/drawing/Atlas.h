@@ -34,7 +34,8 @@ public:
     ~Atlas();
 
     /// Starts afresh when the window's size has changed or too much has gathered, and gives back the pages that have
-    /// not been drawn from for a while. Earlier patches are void then; what is shown again is drawn anew.
+    /// not been drawn from for a while, or mostly not. Earlier patches are void then; what is shown again is drawn
+    /// anew.
     void Tidy();
     /// `scale` is in pixels per unit of the sprite. A sprite that is shown at a smaller scale than it asks for, or at
     /// another size in each frame until it has kept one for a few frames, is taken to be moving: it may get a patch
@@ -67,7 +68,8 @@ private:
     Patch Add(const Bitmap& bitmap);
     /// Notes that a patch is drawn from in this frame.
     const Patch& Drawn(const Patch& patch);
-    /// Deletes the pages that have not been drawn from for a while, and forgets their patches.
+    /// Deletes the pages that have not been drawn from for a while, and those that mostly have not, and forgets their
+    /// patches.
     void DropIdlePages();
     void Forget(const Page& page);
 

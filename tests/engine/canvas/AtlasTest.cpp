@@ -153,6 +153,36 @@ TEST_F(SpriteSizes, PicturesStillShownFromPagesThatAreMostlyNotGatherOnFewerPage
     EXPECT_EQ(atlas.PixelCount(), std::int64_t{1024} * 1024);
 }
 
+TEST_F(SpriteSizes, PicturesAskedForWhileGatheringAreDrawnAfterwardsWhereTheyWouldHaveGone) {
+    // An SVG is drawn beside the others; a picture from a file, which is decoded into its own cache, is not.
+    AddContent("pictures/Square.svg", R"(<svg width="64" height="64"><rect width="64" height="64"/></svg>)");
+    const Ref<Sprite> square = Resources::Load<Sprite>("Square");
+    ASSERT_TRUE(Bitmap::Blank({30, 20}).SavePng(TestFolder() / "Blank.png"));
+    AddContent("pictures/Blank.png", ContentFolder::ReadBytes(TestFolder() / "Blank.png"));
+    const Ref<Sprite> blank = Resources::Load<Sprite>("Blank");
+    const auto askAll = [&](Atlas& asked) {
+        return std::array{asked.SpritePatch(*disc, 100 / DISC_SIDE, 100 / DISC_SIDE), asked.SpritePatch(*blank, 1, 1),
+                          asked.SpritePatch(*square, 2, 2), asked.SpritePatch(*disc, 40 / DISC_SIDE, 40 / DISC_SIDE)};
+    };
+    RunFrames(30);
+    Atlas atOnce;
+    const auto drawnAtOnce = askAll(atOnce);
+
+    atlas.Gather();
+    for (const Patch& plain : askAll(atlas)) {
+        EXPECT_EQ(plain.page, 0u);
+    }
+    EXPECT_TRUE(atlas.DrawGathered());
+    const auto gathered = askAll(atlas);
+    for (std::size_t i = 0; i < gathered.size(); ++i) {
+        EXPECT_NE(gathered[i].page, 0u) << i;
+        EXPECT_EQ(gathered[i].size, drawnAtOnce[i].size) << i;
+        EXPECT_EQ(gathered[i].uv, drawnAtOnce[i].uv) << i;
+    }
+    EXPECT_EQ(atlas.PatchCount(), 4);
+    EXPECT_FALSE(atlas.DrawGathered());
+}
+
 TEST(AtlasPages, APictureShownAgainAfterItsPageWentIsDrawnAnew) {
     Window window{{.size = {1000, 1000}, .isOffscreen = true}};
     AddContent("pictures/Red.svg",

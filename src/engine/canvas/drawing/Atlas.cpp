@@ -1,6 +1,7 @@
 #include "engine/canvas/drawing/Atlas.h"
 
 #include "engine/canvas/Sprite.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/Display.h"
 #include "engine/render/gl/GlObject.h"
@@ -10,6 +11,7 @@
 
 #include <bit>
 #include <cstring>
+#include <future>
 #include <unordered_set>
 
 namespace engine {
@@ -253,7 +255,11 @@ Patch Atlas::SpritePatch(const Sprite& sprite, float scale, float leastScale) {
     }
     const auto [entry, isNew] = sizes.patches.try_emplace(static_cast<int>(side));
     if (isNew) {
-        entry->second = Add(sprite.Rasterise(glm::ceil(size * side / ownSide)));
+        const Vector2Int drawnSize = glm::ceil(size * side / ownSide);
+        // A picture from a file is decoded into a cache of its own, which only this thread may fill.
+        Fill(
+            entry->second, [&sprite, drawnSize] { return GlyphPicture{sprite.Rasterise(drawnSize)}; },
+            sprite.IsVector());
     }
     return Drawn(entry->second);
 }
@@ -272,11 +278,49 @@ Patch Atlas::GlyphPatch(const Font& font, const GlyphRequest& request) {
     const int phase = Math::RoundToInt(request.phase * GLYPH_PHASES);
     const auto [entry, isNew] = _glyphs.try_emplace({&font, request.id, size, outline, phase});
     if (isNew) {
-        const GlyphPicture picture = font.Draw(request);
-        entry->second = Add(picture.bitmap);
-        entry->second.offset = picture.offset;
+        Fill(
+            entry->second, [&font, request] { return font.Draw(request); }, false);
     }
     return Drawn(entry->second);
+}
+
+void Atlas::Fill(Patch& patch, std::function<GlyphPicture()> draw, bool canBeDrawnAside) {
+    if (_isGathering) {
+        _wanted.push_back({&patch, std::move(draw), canBeDrawnAside});
+        return;
+    }
+    const GlyphPicture picture = draw();
+    patch = Add(picture.bitmap);
+    patch.offset = picture.offset;
+}
+
+void Atlas::Gather() {
+    _isGathering = true;
+}
+
+bool Atlas::DrawGathered() {
+    _isGathering = false;
+    if (_wanted.empty()) {
+        return false;
+    }
+    std::vector<std::future<GlyphPicture>> drawnAside;
+    for (Wanted& wanted : _wanted) {
+        if (wanted.canBeDrawnAside) {
+            drawnAside.push_back(std::async(std::launch::async, wanted.draw));
+        }
+    }
+    auto aside = drawnAside.begin();
+    for (const Wanted& wanted : std::exchange(_wanted, {})) {
+        try {
+            const GlyphPicture picture = wanted.canBeDrawnAside ? (aside++)->get() : wanted.draw();
+            *wanted.patch = Add(picture.bitmap);
+            wanted.patch->offset = picture.offset;
+        } catch (const std::exception& error) {
+            // The patch stays plain, as it does when the picture cannot be drawn at once.
+            Log::Error("A picture of the interface cannot be drawn: {}", error.what());
+        }
+    }
+    return true;
 }
 
 Patch Atlas::Add(const Bitmap& bitmap) {

@@ -256,10 +256,9 @@ Patch Atlas::SpritePatch(const Sprite& sprite, float scale, float leastScale) {
     const auto [entry, isNew] = sizes.patches.try_emplace(static_cast<int>(side));
     if (isNew) {
         const Vector2Int drawnSize = glm::ceil(size * side / ownSide);
+        const auto draw = [&sprite, drawnSize] { return GlyphPicture{sprite.Rasterise(drawnSize)}; };
         // A picture from a file is decoded into a cache of its own, which only this thread may fill.
-        Fill(
-            entry->second, [&sprite, drawnSize] { return GlyphPicture{sprite.Rasterise(drawnSize)}; },
-            sprite.IsVector());
+        Fill(entry->second, draw, sprite.IsVector());
     }
     return Drawn(entry->second);
 }
@@ -278,8 +277,8 @@ Patch Atlas::GlyphPatch(const Font& font, const GlyphRequest& request) {
     const int phase = Math::RoundToInt(request.phase * GLYPH_PHASES);
     const auto [entry, isNew] = _glyphs.try_emplace({&font, request.id, size, outline, phase});
     if (isNew) {
-        Fill(
-            entry->second, [&font, request] { return font.Draw(request); }, false);
+        const auto draw = [&font, request] { return font.Draw(request); };
+        Fill(entry->second, draw, false);
     }
     return Drawn(entry->second);
 }

@@ -20,6 +20,15 @@ void FitCanvases() {
     std::ranges::for_each(Canvas::Running(), &Canvas::FitToScreen);
 }
 
+void Paint(std::span<const CanvasItem> items, Atlas& atlas, CanvasBatch& batch) {
+    for (const CanvasItem& item : items) {
+        Painter painter(item, atlas, batch);
+        if (painter.CanShow()) {
+            Guarded(item.graphic, [&] { item.graphic->Paint(painter); });
+        }
+    }
+}
+
 void Draw(const Camera* camera) {
     const std::vector<CanvasItem> items = CanvasItems::OfCamera(camera);
     if (items.empty()) {
@@ -28,11 +37,13 @@ void Draw(const Camera* camera) {
     Atlas& atlas = Lasting<Atlas>();
     CanvasBatch& batch = Lasting<CanvasBatch>();
     atlas.Tidy();
-    for (const CanvasItem& item : items) {
-        Painter painter(item, atlas, batch);
-        if (painter.CanShow()) {
-            Guarded(item.graphic, [&] { item.graphic->Paint(painter); });
-        }
+    // A screen that is new asks for many pictures in its first frame. The atlas draws them side by side once it knows
+    // them all, and the screen is painted again with them.
+    atlas.Gather();
+    Paint(items, atlas, batch);
+    if (atlas.DrawGathered()) {
+        batch.Discard();
+        Paint(items, atlas, batch);
     }
     batch.Flush(Display::Size());
 }

@@ -125,6 +125,64 @@ TEST_F(SpriteSizes, PagesThatAreNotDrawnFromForAWhileAreGivenBack) {
     EXPECT_GT(atlas.PixelCount(), sharedPixels);
 }
 
+TEST_F(SpriteSizes, PicturesStillShownFromPagesThatAreMostlyNotGatherOnFewerPages) {
+    // Two large pictures of a screen fill a page each. A small one lies beside the first, like the interface of a run;
+    // another is too large to go beside either and gets a third page. All come in one frame, as a still layout does.
+    RunFrames(30);
+    atlas.Tidy();
+    const Patch small = atlas.SpritePatch(*disc, 100 / DISC_SIDE, 100 / DISC_SIDE);
+    const Patch first = atlas.SpritePatch(*disc, 766 / DISC_SIDE, 766 / DISC_SIDE);
+    const Patch second = atlas.SpritePatch(*disc, 765 / DISC_SIDE, 765 / DISC_SIDE);
+    const Patch medium = atlas.SpritePatch(*disc, 260 / DISC_SIDE, 260 / DISC_SIDE);
+    ASSERT_EQ(small.page, first.page);
+    ASSERT_NE(second.page, first.page);
+    ASSERT_NE(medium.page, first.page);
+    ASSERT_NE(medium.page, second.page);
+
+    // The screen is left; the small and the medium picture go on being drawn, for two whiles.
+    for (int frame = 0; frame < 300; ++frame) {
+        RunFrames();
+        atlas.Tidy();
+        atlas.SpritePatch(*disc, 100 / DISC_SIDE, 100 / DISC_SIDE);
+        atlas.SpritePatch(*disc, 260 / DISC_SIDE, 260 / DISC_SIDE);
+    }
+    const Patch smallLater = atlas.SpritePatch(*disc, 100 / DISC_SIDE, 100 / DISC_SIDE);
+    const Patch mediumLater = atlas.SpritePatch(*disc, 260 / DISC_SIDE, 260 / DISC_SIDE);
+    EXPECT_EQ(smallLater.page, mediumLater.page);
+    EXPECT_EQ(smallLater.size, small.size);
+    EXPECT_EQ(atlas.PixelCount(), std::int64_t{1024} * 1024);
+}
+
+TEST_F(SpriteSizes, PicturesAskedForWhileGatheringAreDrawnAfterwardsWhereTheyWouldHaveGone) {
+    // An SVG is drawn beside the others; a picture from a file, which is decoded into its own cache, is not.
+    AddContent("pictures/Square.svg", R"(<svg width="64" height="64"><rect width="64" height="64"/></svg>)");
+    const Ref<Sprite> square = Resources::Load<Sprite>("Square");
+    ASSERT_TRUE(Bitmap::Blank({30, 20}).SavePng(TestFolder() / "Blank.png"));
+    AddContent("pictures/Blank.png", ContentFolder::ReadBytes(TestFolder() / "Blank.png"));
+    const Ref<Sprite> blank = Resources::Load<Sprite>("Blank");
+    const auto askAll = [&](Atlas& asked) {
+        return std::array{asked.SpritePatch(*disc, 100 / DISC_SIDE, 100 / DISC_SIDE), asked.SpritePatch(*blank, 1, 1),
+                          asked.SpritePatch(*square, 2, 2), asked.SpritePatch(*disc, 40 / DISC_SIDE, 40 / DISC_SIDE)};
+    };
+    RunFrames(30);
+    Atlas atOnce;
+    const auto drawnAtOnce = askAll(atOnce);
+
+    atlas.Gather();
+    for (const Patch& plain : askAll(atlas)) {
+        EXPECT_EQ(plain.page, 0u);
+    }
+    EXPECT_TRUE(atlas.DrawGathered());
+    const auto gathered = askAll(atlas);
+    for (std::size_t i = 0; i < gathered.size(); ++i) {
+        EXPECT_NE(gathered[i].page, 0u) << i;
+        EXPECT_EQ(gathered[i].size, drawnAtOnce[i].size) << i;
+        EXPECT_EQ(gathered[i].uv, drawnAtOnce[i].uv) << i;
+    }
+    EXPECT_EQ(atlas.PatchCount(), 4);
+    EXPECT_FALSE(atlas.DrawGathered());
+}
+
 TEST(AtlasPages, APictureShownAgainAfterItsPageWentIsDrawnAnew) {
     Window window{{.size = {1000, 1000}, .isOffscreen = true}};
     AddContent("pictures/Red.svg",

@@ -1,6 +1,7 @@
 #include "engine/canvas/drawing/Atlas.h"
 
 #include "engine/canvas/Sprite.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/Display.h"
 #include "engine/render/gl/GlObject.h"
@@ -8,7 +9,10 @@
 #include <GLES3/gl3.h>
 #include <stb/stb_rect_pack.h>
 
+#include <bit>
 #include <cstring>
+#include <future>
+#include <unordered_set>
 
 namespace engine {
 namespace {
@@ -37,6 +41,10 @@ constexpr float GLYPH_STEPS_PER_PIXEL = 4;
 /// while.
 constexpr std::int64_t IDLE_FRAMES = 120;
 constexpr double IDLE_SECONDS = 2;
+/// A page of which more than this share holds pictures that were not drawn from over a while is given back too, and
+/// what is still shown of it is drawn anew on the others. The interface of a run would otherwise keep alive the pages
+/// of every screen that put a picture beside its own.
+constexpr std::int64_t STALE_SHARE = 2;
 /// The rim of repeated pixels that keeps filtering from reaching a neighbour.
 constexpr int RIM = 1;
 
@@ -80,7 +88,7 @@ Bitmap PremultipliedWithRim(const Bitmap& source) {
 
 } // namespace
 
-/// One texture, and what is free on it.
+/// One texture, what is free on it, and which of its pictures have been drawn from lately.
 class Atlas::Page {
 public:
     explicit Page(Vector2Int size) : _size(size), _nodes(size.x), _texture(GlObject::eKind::TEXTURE) {
@@ -103,6 +111,7 @@ public:
         glBindTexture(GL_TEXTURE_2D, _texture.Id());
         glTexSubImage2D(GL_TEXTURE_2D, 0, place.x, place.y, place.w, place.h, GL_RGBA, GL_UNSIGNED_BYTE,
                         bitmap.bytes.data());
+        _usedPixels += static_cast<std::int64_t>(place.w) * place.h;
         const Vector2Int size = bitmap.size - 2 * RIM;
         const Vector2 corner(place.x + RIM, place.y + RIM);
         return Patch{_texture.Id(), Rect::FromMinMax(corner / _size, (corner + Vector2(size)) / _size), size};
@@ -111,19 +120,50 @@ public:
     unsigned Id() const { return _texture.Id(); }
     std::int64_t PixelCount() const { return static_cast<std::int64_t>(_size.x) * static_cast<std::int64_t>(_size.y); }
 
-    void MarkDrawn() {
+    void MarkDrawn(const Patch& patch) {
         _drawnFrame = Time::FrameCount();
         _drawnTime = Time::PreciseRealNow();
+        if (_shownThisWhile.insert(CornerKey(patch)).second) {
+            const Vector2Int placed = patch.size + 2 * RIM;
+            _shownPixels += static_cast<std::int64_t>(placed.x) * placed.y;
+        }
     }
 
-    bool IsIdle() const {
-        return _drawnFrame < Time::FrameCount() - IDLE_FRAMES && _drawnTime < Time::PreciseRealNow() - IDLE_SECONDS;
+    bool IsIdle() const { return IsAWhileAgo(_drawnFrame, _drawnTime); }
+
+    /// At the end of each while: whether most of the page holds pictures that were not drawn from in it.
+    bool HasGoneStale() {
+        if (!IsAWhileAgo(_whileFrame, _whileTime)) {
+            return false;
+        }
+        const bool isStale = (_usedPixels - _shownPixels) * STALE_SHARE > PixelCount();
+        _whileFrame = Time::FrameCount();
+        _whileTime = Time::PreciseRealNow();
+        _shownThisWhile.clear();
+        _shownPixels = 0;
+        return isStale;
     }
 
 private:
+    static bool IsAWhileAgo(std::int64_t frame, double time) {
+        return frame < Time::FrameCount() - IDLE_FRAMES && time < Time::PreciseRealNow() - IDLE_SECONDS;
+    }
+
+    /// Patches on one page differ in their corner.
+    static std::uint64_t CornerKey(const Patch& patch) {
+        const std::uint64_t x = std::bit_cast<std::uint32_t>(patch.uv.x);
+        const std::uint64_t y = std::bit_cast<std::uint32_t>(patch.uv.y);
+        return x | y << 32;
+    }
+
     Vector2 _size;
     std::int64_t _drawnFrame = Time::FrameCount();
     double _drawnTime = Time::PreciseRealNow();
+    std::int64_t _whileFrame = Time::FrameCount();
+    double _whileTime = Time::PreciseRealNow();
+    std::unordered_set<std::uint64_t> _shownThisWhile;
+    std::int64_t _shownPixels = 0;
+    std::int64_t _usedPixels = 0;
     stbrp_context _packer{};
     std::vector<stbrp_node> _nodes;
     GlObject _texture;
@@ -152,7 +192,8 @@ void Atlas::DropIdlePages() {
         return;
     }
     for (auto page = _pages.begin(); page != _pages.end();) {
-        if ((*page)->IsIdle()) {
+        // A stale page that is still drawn from goes too: what it shows is put on the others in this frame.
+        if ((*page)->IsIdle() || (*page)->HasGoneStale()) {
             Forget(**page);
             _pixelCount -= (*page)->PixelCount();
             page = _pages.erase(page);
@@ -178,7 +219,7 @@ const Patch& Atlas::Drawn(const Patch& patch) {
     // There are only a few pages.
     const auto page = std::ranges::find_if(_pages, [&patch](const auto& held) { return held->Id() == patch.page; });
     if (page != _pages.end()) {
-        (*page)->MarkDrawn();
+        (*page)->MarkDrawn(patch);
     }
     return patch;
 }
@@ -214,7 +255,10 @@ Patch Atlas::SpritePatch(const Sprite& sprite, float scale, float leastScale) {
     }
     const auto [entry, isNew] = sizes.patches.try_emplace(static_cast<int>(side));
     if (isNew) {
-        entry->second = Add(sprite.Rasterise(glm::ceil(size * side / ownSide)));
+        const Vector2Int drawnSize = glm::ceil(size * side / ownSide);
+        const auto draw = [&sprite, drawnSize] { return GlyphPicture{sprite.Rasterise(drawnSize)}; };
+        // A picture from a file is decoded into a cache of its own, which only this thread may fill.
+        Fill(entry->second, draw, sprite.IsVector());
     }
     return Drawn(entry->second);
 }
@@ -233,11 +277,49 @@ Patch Atlas::GlyphPatch(const Font& font, const GlyphRequest& request) {
     const int phase = Math::RoundToInt(request.phase * GLYPH_PHASES);
     const auto [entry, isNew] = _glyphs.try_emplace({&font, request.id, size, outline, phase});
     if (isNew) {
-        const GlyphPicture picture = font.Draw(request);
-        entry->second = Add(picture.bitmap);
-        entry->second.offset = picture.offset;
+        const auto draw = [&font, request] { return font.Draw(request); };
+        Fill(entry->second, draw, false);
     }
     return Drawn(entry->second);
+}
+
+void Atlas::Fill(Patch& patch, std::function<GlyphPicture()> draw, bool canBeDrawnAside) {
+    if (_isGathering) {
+        _wanted.push_back({&patch, std::move(draw), canBeDrawnAside});
+        return;
+    }
+    const GlyphPicture picture = draw();
+    patch = Add(picture.bitmap);
+    patch.offset = picture.offset;
+}
+
+void Atlas::Gather() {
+    _isGathering = true;
+}
+
+bool Atlas::DrawGathered() {
+    _isGathering = false;
+    if (_wanted.empty()) {
+        return false;
+    }
+    std::vector<std::future<GlyphPicture>> drawnAside;
+    for (Wanted& wanted : _wanted) {
+        if (wanted.canBeDrawnAside) {
+            drawnAside.push_back(std::async(std::launch::async, wanted.draw));
+        }
+    }
+    auto aside = drawnAside.begin();
+    for (const Wanted& wanted : std::exchange(_wanted, {})) {
+        try {
+            const GlyphPicture picture = wanted.canBeDrawnAside ? (aside++)->get() : wanted.draw();
+            *wanted.patch = Add(picture.bitmap);
+            wanted.patch->offset = picture.offset;
+        } catch (const std::exception& error) {
+            // The patch stays plain, as it does when the picture cannot be drawn at once.
+            Log::Error("A picture of the interface cannot be drawn: {}", error.what());
+        }
+    }
+    return true;
 }
 
 Patch Atlas::Add(const Bitmap& bitmap) {

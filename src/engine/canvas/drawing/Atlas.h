@@ -3,6 +3,7 @@
 #include "engine/math/Geometry.h"
 #include "engine/text/Font.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -34,7 +35,8 @@ public:
     ~Atlas();
 
     /// Starts afresh when the window's size has changed or too much has gathered, and gives back the pages that have
-    /// not been drawn from for a while. Earlier patches are void then; what is shown again is drawn anew.
+    /// not been drawn from for a while, or mostly not. Earlier patches are void then; what is shown again is drawn
+    /// anew.
     void Tidy();
     /// `scale` is in pixels per unit of the sprite. A sprite that is shown at a smaller scale than it asks for, or at
     /// another size in each frame until it has kept one for a few frames, is taken to be moving: it may get a patch
@@ -45,6 +47,13 @@ public:
     /// The pixels on all pages.
     std::int64_t PixelCount() const { return _pixelCount; }
     Patch GlyphPatch(const Font& font, const GlyphRequest& request);
+
+    /// From now on the pictures that the atlas lacks are only noted, and their patches are plain colour for a while.
+    void Gather();
+    /// Draws the pictures noted since `Gather`, those from SVGs side by side, puts them on the pages in the order in
+    /// which they were asked for, and stops gathering. Whether there were any: what was painted with the plain
+    /// patches is to be painted again.
+    bool DrawGathered();
 
 private:
     class Page;
@@ -61,13 +70,24 @@ private:
         std::int64_t movingUntil = -1;
     };
 
+    /// A picture noted while gathering: the patch that waits for it, how to draw it, and whether that may be done
+    /// beside the others (a font's glyphs are drawn one at a time).
+    struct Wanted {
+        Patch* patch;
+        std::function<GlyphPicture()> draw;
+        bool canBeDrawnAside;
+    };
+
+    /// Draws the picture now, or notes it while gathering.
+    void Fill(Patch& patch, std::function<GlyphPicture()> draw, bool canBeDrawnAside);
     /// A patch at hand for a moving sprite that needs at least `least` pixels on its longer side.
     static const Patch* LargerAtHand(const SpriteSizes& sizes, float least);
 
     Patch Add(const Bitmap& bitmap);
     /// Notes that a patch is drawn from in this frame.
     const Patch& Drawn(const Patch& patch);
-    /// Deletes the pages that have not been drawn from for a while, and forgets their patches.
+    /// Deletes the pages that have not been drawn from for a while, and those that mostly have not, and forgets their
+    /// patches.
     void DropIdlePages();
     void Forget(const Page& page);
 
@@ -79,6 +99,8 @@ private:
     std::int64_t _pixelCount = 0;
     int _patchCount = 0;
     std::int64_t _tidiedFrame = -1;
+    bool _isGathering = false;
+    std::vector<Wanted> _wanted;
 };
 
 } // namespace engine

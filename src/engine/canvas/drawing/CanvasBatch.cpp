@@ -56,6 +56,12 @@ void CanvasBatch::Add(const Fill& fill, std::span<const Vertex> vertices, std::s
     _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
 }
 
+void CanvasBatch::Discard() {
+    _vertices.clear();
+    _indices.clear();
+    _runs.clear();
+}
+
 void CanvasBatch::Flush(Vector2Int targetSize) {
     if (_runs.empty()) {
         return;

@@ -37,6 +37,8 @@ public:
     void Add(const Fill& fill, std::span<const Vertex> vertices, std::span<const int> indices);
     /// Draws all that was added, into a target of that size, and forgets it.
     void Flush(Vector2Int targetSize);
+    /// Forgets all that was added, undrawn.
+    void Discard();
 
 private:
     struct Run {

@@ -54,6 +54,13 @@ void ReturnLargeBlocks() {
     mallopt(M_TRIM_THRESHOLD, TRIMMED_BYTES);
 }
 
+/// The interface draws the pictures of a new screen on threads of their own. Each would get an arena of its own from
+/// the allocator, and with the threshold above an arena keeps what it once held until the next scene load. The game's
+/// threads hold little for long, so they share the main one.
+void ShareOneArena() {
+    mallopt(M_ARENA_MAX, 1);
+}
+
 void InstallStandIns() {
     AndroidStandIn::Install();
     PublisherStandIn::Install();
@@ -63,6 +70,7 @@ void InstallStandIns() {
 
 void PrepareLaunch(const LaunchOptions& options) {
     ReturnLargeBlocks();
+    ShareOneArena();
     Log::SetPrintLevel(options.isVerbose ? eLogLevel::INFO : eLogLevel::WARNING);
     FindContent(options.dataDir);
     RequireFonts();
